@@ -1,0 +1,33 @@
+// The texts pagesnip writes: the usage text, the open failure and the banner.
+#include "messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void UsageError()
+{
+    std::fputs("Usage: pagesnip <InputFile> [size of split]\n"
+               "\t<InputFile> is the single html file.\n"
+               "\t[size of split] defines the Kb to split file 8Kb as default.\n",
+               stderr);
+    Copyright();
+    std::exit(1);
+}
+
+void errorfile(const std::string& path)
+{
+    // The progress lines written so far come before the message when both streams share a terminal.
+    std::fflush(stdout);
+    std::fprintf(stderr, "Cannot open %s for some strange reason, sorry", path.c_str());
+    std::fflush(stderr);
+    Copyright();
+    std::exit(1);
+}
+
+void Copyright()
+{
+    std::fputs("\n"
+               "Marquill pagesnip, by the Marquill developers, 2025-2026\n"
+               "More HTML programs at " PAGESNIP_HOME_PAGE "\n",
+               stdout);
+}
