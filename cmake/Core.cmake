@@ -1,0 +1,24 @@
+# The core library: shell, documents, markup, dialogs, settings and the platform
+# interfaces, plus the headless backend. It links no Qt; a Qt include here fails the build.
+set(MARQUILL_CORE_DIRS shell docs markup dialogs settings platform resources)
+set(core_sources)
+foreach(dir IN LISTS MARQUILL_CORE_DIRS)
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND core_sources ${dir_sources})
+endforeach()
+
+foreach(src IN LISTS core_sources)
+  file(STRINGS ${src} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qsci)")
+  if(qt_includes)
+    message(FATAL_ERROR "${src} includes Qt, but the core must not: ${qt_includes}")
+  endif()
+endforeach()
+
+configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
+
+add_library(marquill_core STATIC ${core_sources})
+target_include_directories(marquill_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+
+file(GLOB headless_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp)
+add_library(marquill_headless STATIC ${headless_sources})
+target_link_libraries(marquill_headless PUBLIC marquill_core)

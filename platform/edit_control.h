@@ -1,0 +1,75 @@
+// The multi-line edit control that holds the whole document, as the core sees it.
+// Implemented by platform/headless/memory_edit.cpp and platform/qt/scintilla_edit.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Selection {
+    int start = 0;
+    int end = 0;   // one past the last selected byte; start == end is the caret
+    bool operator==(const Selection&) const = default;
+};
+
+// Receives the control's notifications, raised once per change before the call returns.
+class EditListener {
+public:
+    virtual ~EditListener() = default;
+    virtual void editChanged() = 0;      // EN_UPDATE
+    virtual void editOutOfSpace() = 0;   // EN_ERRSPACE: an insertion did not fit and was refused whole
+};
+
+// Every offset is a byte offset; CR LF counts two. A line ends at CR LF, a lone CR or a lone LF.
+class EditControl {
+public:
+    virtual ~EditControl() = default;
+
+    virtual std::string text() const = 0;
+    virtual int length() const = 0;
+    // Replaces the whole text; selection and undo history are gone, the caret is at 0.
+    virtual void setText(std::string_view text) = 0;
+
+    virtual Selection selection() const = 0;
+    // Offsets are clamped to the text; a reversed pair is put in order.
+    virtual void setSelection(int start, int end) = 0;
+    // Undoable. Refused whole (returns false, raises out-of-space) when the result would pass the limit.
+    virtual bool replaceSelection(std::string_view text) = 0;
+
+    virtual int lineCount() const = 0;                 // never 0: an empty text has one empty line
+    virtual int lineIndex(int line) const = 0;         // offset of the line's first byte, -1 past the last line
+    virtual int lineFromOffset(int offset) const = 0;
+    virtual int lineLength(int offset) const = 0;      // length, without its line end, of the line holding offset
+    virtual std::string line(int line) const = 0;      // without its line end
+
+    virtual bool canUndo() const = 0;
+    virtual void undo() = 0;
+    // Changes between begin and end are taken back by one undo. Groups nest.
+    virtual void beginUndoGroup() = 0;
+    virtual void endUndoGroup() = 0;
+
+    virtual void cut() = 0;
+    virtual void copy() = 0;
+    virtual void paste() = 0;
+    virtual void clear() = 0;   // deletes the selection
+    virtual bool clipboardHasText() const = 0;
+
+    virtual int limit() const = 0;
+    virtual void setLimit(int bytes) = 0;
+    virtual void setWordWrap(bool on) = 0;
+    virtual void setListener(EditListener* listener) = 0;
+};
+
+// One undo step for a whole command.
+class UndoGroup {
+public:
+    explicit UndoGroup(EditControl& edit) : edit_(edit) { edit_.beginUndoGroup(); }
+    ~UndoGroup() { edit_.endUndoGroup(); }
+    UndoGroup(const UndoGroup&) = delete;
+    UndoGroup& operator=(const UndoGroup&) = delete;
+private:
+    EditControl& edit_;
+};
+
+}  // namespace platform

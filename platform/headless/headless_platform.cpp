@@ -1,0 +1,66 @@
+// The scripted platform's answers and records.
+#include "platform/headless/headless_platform.h"
+
+namespace platform::headless {
+
+int HeadlessPlatform::messageBox(std::string_view text, std::string_view caption, int style) {
+    messages.push_back({std::string(text), std::string(caption), style});
+    if (!messageAnswers.empty()) {
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    switch (style & MB_BUTTONS_MASK) {
+    case MB_YESNOCANCEL:
+    case MB_YESNO: return IDYES;
+    default: return IDOK;
+    }
+}
+
+int HeadlessPlatform::runDialog(const DialogTemplate& dialog, DialogProc& procedure) {
+    dialogsRun.emplace_back(dialog.name);
+    HeadlessDialog host(dialog, procedure);
+    host.start();
+    if (!dialogScripts.empty()) {
+        DialogScript script = std::move(dialogScripts.front());
+        dialogScripts.pop_front();
+        script(host);
+    }
+    // A dialog the script left open is closed as the window's close box does.
+    if (!host.ended()) host.press(IDCANCEL);
+    return host.result();
+}
+
+FileDialogResult HeadlessPlatform::chooseFile(const FileDialogRequest& request) {
+    fileRequests.push_back(request);
+    if (fileAnswers.empty()) return {};
+    FileDialogResult answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::uint32_t> HeadlessPlatform::chooseColour(std::uint32_t, CustomColours& custom) {
+    colourRequests.push_back(custom);
+    if (colourAnswers.empty()) return std::nullopt;
+    auto answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+std::tm HeadlessPlatform::localTime(std::time_t time) {
+    std::tm result{};
+    gmtime_r(&time, &result);   // the fixed clock is read as local time
+    return result;
+}
+
+bool HeadlessPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    startedPrograms.push_back({program, arguments});
+    return programsStart;
+}
+
+bool HeadlessPlatform::openHelp(const std::string& helpFile) {
+    helpOpened.push_back(helpFile);
+    return true;
+}
+
+}  // namespace platform::headless

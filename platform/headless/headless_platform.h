@@ -1,0 +1,65 @@
+// The scripted platform: a test queues the user's answers and reads back what was shown.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_dialog.h"
+#include "platform/platform.h"
+
+namespace platform::headless {
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    int style = 0;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+struct StartedProgram {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+class HeadlessPlatform final : public Platform {
+public:
+    // What the user does in the next dialog: acts on its controls and presses a button.
+    using DialogScript = std::function<void(HeadlessDialog&)>;
+
+    // Answers, used in order; an unscripted message box answers with its first button.
+    std::deque<int> messageAnswers;
+    std::deque<DialogScript> dialogScripts;
+    std::deque<FileDialogResult> fileAnswers;          // unscripted: cancelled
+    std::deque<std::optional<std::uint32_t>> colourAnswers;   // unscripted: cancelled
+    std::time_t clock = 0;
+    bool dialogStyleAvailable = true;
+    bool programsStart = true;
+
+    // What was shown.
+    std::vector<ShownMessage> messages;
+    std::vector<std::string> dialogsRun;               // template names, in order
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<CustomColours> colourRequests;
+    std::vector<StartedProgram> startedPrograms;
+    std::vector<std::string> helpOpened;
+    std::vector<bool> cursorChanges;
+    std::string ownPath = "/opt/marquill/marquill";
+
+    int messageBox(std::string_view text, std::string_view caption, int style) override;
+    int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+    FileDialogResult chooseFile(const FileDialogRequest& request) override;
+    std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
+    std::time_t now() override { return clock; }
+    std::tm localTime(std::time_t time) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::string programPath() override { return ownPath; }
+    bool openHelp(const std::string& helpFile) override;
+    void setWaitCursor(bool waiting) override { cursorChanges.push_back(waiting); }
+    bool applyDialogStyle() override { return dialogStyleAvailable; }
+};
+
+}  // namespace platform::headless

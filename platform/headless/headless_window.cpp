@@ -1,0 +1,21 @@
+// The in-memory main window; destroying it sends WM_DESTROY as the real one does.
+#include "platform/headless/headless_window.h"
+
+#include "platform/messages.h"
+#include "shell/wndproc.h"
+
+namespace platform::headless {
+
+EditControl& HeadlessWindow::createEditControl(bool wordWrap) {
+    edit_ = std::make_unique<MemoryEdit>();
+    edit_->setWordWrap(wordWrap);
+    return *edit_;
+}
+
+void HeadlessWindow::destroy() {
+    if (destroyed) return;
+    destroyed = true;
+    shell::WNDPROC(*this, WM_DESTROY, 0, 0);
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,47 @@
+// The main window in memory: caption, menu bar and the edit control's place, for tests.
+#pragma once
+
+#include <memory>
+
+#include "platform/headless/memory_edit.h"
+#include "platform/main_window.h"
+
+namespace platform::headless {
+
+struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Placement&) const = default;
+};
+
+class HeadlessWindow final : public MainWindow {
+public:
+    void setCaption(std::string_view caption) override { caption_ = caption; }
+    std::string caption() const override { return caption_; }
+    MenuBar& menuBar() override { return menuBar_; }
+    void drawMenuBar() override { ++menuRedraws; }
+    EditControl& createEditControl(bool wordWrap) override;
+    void placeEditControl(int x, int y, int width, int height) override { placement = {x, y, width, height}; }
+    void focusEditControl() override { editFocused = true; }
+    ClientSize clientSize() const override { return size; }
+    void acceptFiles(bool accept) override { acceptsFiles = accept; }
+    void destroy() override;
+    void postQuit(int exitCode) override { quitCode = exitCode; }
+
+    MemoryEdit* edit() { return edit_.get(); }
+    const MemoryEdit* edit() const { return edit_.get(); }
+
+    ClientSize size{640, 480};
+    Placement placement;
+    bool editFocused = false;
+    bool acceptsFiles = false;
+    bool destroyed = false;
+    int quitCode = -1;
+    int menuRedraws = 0;
+
+private:
+    std::string caption_;
+    MenuBar menuBar_;
+    std::unique_ptr<MemoryEdit> edit_;
+};
+
+}  // namespace platform::headless

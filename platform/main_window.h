@@ -1,0 +1,53 @@
+// The main window as the window procedure sees it: caption, menu bar, the edit control's place.
+// Implemented by platform/headless/headless_window.cpp and platform/qt/qt_main_window.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/edit_control.h"
+#include "platform/menu.h"
+
+namespace platform {
+
+// WM_CREATE's parameter.
+struct CreateParams {
+    std::string commandLine;
+};
+
+// WM_DROPFILES's parameter.
+struct DroppedFiles {
+    std::vector<std::string> paths;
+    bool ctrlHeld = false;
+};
+
+struct ClientSize {
+    int width = 0, height = 0;
+};
+
+class MainWindow {
+public:
+    virtual ~MainWindow() = default;
+
+    virtual void setCaption(std::string_view caption) = 0;
+    virtual std::string caption() const = 0;
+
+    // The menu bar's data; drawMenuBar shows its changes.
+    virtual MenuBar& menuBar() = 0;
+    virtual void drawMenuBar() = 0;
+
+    // Creates the document's edit control, child id 1; called once, at window creation.
+    virtual EditControl& createEditControl(bool wordWrap) = 0;
+    virtual void placeEditControl(int x, int y, int width, int height) = 0;
+    virtual void focusEditControl() = 0;
+    virtual ClientSize clientSize() const = 0;
+    virtual void acceptFiles(bool accept) = 0;
+
+    // Destroys the window: the backend sends WM_DESTROY.
+    virtual void destroy() = 0;
+    virtual void postQuit(int exitCode) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The menu bar as data: the core changes it, the backend shows it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct MenuItem {
+    enum class Kind { Command, Separator, Popup };
+    Kind kind = Kind::Command;
+    std::string text;            // a tab separates the key text
+    int command = 0;
+    bool enabled = true;
+    bool columnBreak = false;    // starts a new column in the popup
+    std::vector<MenuItem> items; // a popup's items
+};
+
+class MenuBar {
+public:
+    std::vector<MenuItem> popups;
+
+    void removePopup(int position);
+    // Every item carrying the command, in every popup.
+    void enableCommand(int command, bool enabled);
+    bool deleteCommand(int command);   // the first item carrying it; false when there is none
+    void appendItem(int position, std::string_view text, int command);
+    const MenuItem* findCommand(int command) const;
+    int popupPosition(std::string_view text) const;   // -1 when absent
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// Message, notification, style and result numbers, with the values of the 16-bit platform.
+#pragma once
+
+namespace platform {
+
+inline constexpr unsigned WM_CREATE = 0x0001;
+inline constexpr unsigned WM_DESTROY = 0x0002;
+inline constexpr unsigned WM_SETFOCUS = 0x0007;
+inline constexpr unsigned WM_PAINT = 0x000F;
+inline constexpr unsigned WM_CLOSE = 0x0010;
+inline constexpr unsigned WM_QUERYENDSESSION = 0x0011;
+inline constexpr unsigned WM_COMMAND = 0x0111;
+inline constexpr unsigned WM_TIMER = 0x0113;
+inline constexpr unsigned WM_INITMENUPOPUP = 0x0117;
+inline constexpr unsigned WM_DROPFILES = 0x0233;
+inline constexpr unsigned WM_USER = 0x0400;
+inline constexpr unsigned WM_RECENTFILES = WM_USER + 20;
+// Our number for the message registered as "commdlg_FindReplace".
+inline constexpr unsigned WM_FINDREPLACE = 0xC000;
+
+// Edit-control notifications (high word of a WM_COMMAND's 32-bit parameter).
+inline constexpr int EN_UPDATE = 0x0400;
+inline constexpr int EN_ERRSPACE = 0x0500;
+inline constexpr int EN_MAXTEXT = 0x0501;
+inline constexpr int EDIT_CONTROL_ID = 1;
+
+// Message-box styles and results.
+inline constexpr int MB_OK = 0x00;
+inline constexpr int MB_YESNOCANCEL = 0x03;
+inline constexpr int MB_YESNO = 0x04;
+inline constexpr int MB_ICONSTOP = 0x10;
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_ICONEXCLAMATION = 0x30;
+inline constexpr int MB_ICONINFORMATION = 0x40;
+inline constexpr int MB_BUTTONS_MASK = 0x0F;
+inline constexpr int MB_ICON_MASK = 0xF0;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// The edit control's text limit and the documents' size limit.
+inline constexpr int EDIT_TEXT_LIMIT = 64000;
+
+}  // namespace platform

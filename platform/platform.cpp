@@ -1,0 +1,18 @@
+// The installed platform.
+#include "platform/platform.h"
+
+#include <cassert>
+
+namespace platform {
+namespace {
+Platform* installed = nullptr;
+}
+
+Platform& ui() {
+    assert(installed && "no platform installed");
+    return *installed;
+}
+
+void installPlatform(Platform* platform) { installed = platform; }
+
+}  // namespace platform

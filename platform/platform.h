@@ -1,0 +1,50 @@
+// The services of the platform that the core calls: message boxes, dialogs, common dialogs,
+// the clock, the cursor, program start and help.
+// Implemented by platform/headless/headless_platform.cpp and platform/qt/qt_platform.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+
+namespace platform {
+
+using CustomColours = std::array<std::uint32_t, 16>;   // 0xRRGGBB each
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The style gives icon and buttons (MB_ constants); the result is the button's number.
+    virtual int messageBox(std::string_view text, std::string_view caption, int style) = 0;
+    // Runs a modal dialog built from the template; returns the value given to DialogHost::end.
+    virtual int runDialog(const DialogTemplate& dialog, DialogProc& procedure) = 0;
+    virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
+    // The colour chooser; custom colours are read and updated. 0xRRGGBB on OK.
+    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) = 0;
+
+    virtual std::time_t now() = 0;
+    virtual std::tm localTime(std::time_t time) = 0;
+
+    // Starts a program with the arguments, never through a shell; false when it could not start.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    virtual std::string programPath() = 0;   // this program's own path
+    virtual bool openHelp(const std::string& helpFile) = 0;
+
+    virtual void setWaitCursor(bool waiting) = 0;
+    // Applies the dialogs' style; false when it cannot.
+    virtual bool applyDialogStyle() = 0;
+};
+
+// The one platform of this run, installed by main or by a test.
+Platform& ui();
+void installPlatform(Platform* platform);
+
+}  // namespace platform

@@ -1,0 +1,249 @@
+// The Qt main window. Menus are rebuilt from the menu-bar data whenever the core redraws it;
+// the accelerator table becomes window-wide shortcuts, so they work while the editor has the focus.
+#include "platform/qt/qt_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSessionManager>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/messages.h"
+#include "platform/qt/scintilla_edit.h"
+#include "resources/accelerators.h"
+#include "shell/wndproc.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Fills the client area; every resize lays the edit control out again.
+class ClientArea final : public QWidget {
+public:
+    explicit ClientArea(QtMainWindow* window) : QWidget(window), window_(window) {}
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        shell::WNDPROC(*window_, WM_PAINT, 0, 0);
+    }
+private:
+    QtMainWindow* window_;
+};
+
+QKeySequence sequenceOf(const resources::Accelerator& accelerator) {
+    const resources::KeyChord chord = resources::chordOf(accelerator);
+    int key;
+    switch (chord.key) {
+    case resources::VK_RETURN: key = Qt::Key_Return; break;
+    case resources::VK_DELETE: key = Qt::Key_Delete; break;
+    case resources::VK_F5: key = Qt::Key_F5; break;
+    case resources::VK_F10: key = Qt::Key_F10; break;
+    case resources::VK_F11: key = Qt::Key_F11; break;
+    case resources::VK_F12: key = Qt::Key_F12; break;
+    default: key = chord.key; break;   // letters and digits share their codes with Qt::Key
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (chord.ctrl) modifiers |= Qt::ControlModifier;
+    if (chord.alt) modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+}
+
+QString menuText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
+
+QString accessibleNameOf(QString text) {
+    text = text.section('\t', 0, 0);
+    text.replace("&&", "\x01");
+    text.remove('&');
+    text.replace('\x01', '&');
+    return text;
+}
+
+}  // namespace
+
+QtMainWindow::QtMainWindow() {
+    setObjectName("mainWindow");
+    client_ = new ClientArea(this);
+    setCentralWidget(client_);
+    resize(800, 600);
+    makeAccelerators();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &QtMainWindow::commitData);
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::create(const std::string& commandLine) {
+    CreateParams params{commandLine};
+    send(WM_CREATE, 0, reinterpret_cast<std::intptr_t>(&params));
+}
+
+std::intptr_t QtMainWindow::send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return shell::WNDPROC(*this, message, wParam, lParam);
+}
+
+void QtMainWindow::setCaption(std::string_view caption) {
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+}
+
+std::string QtMainWindow::caption() const { return windowTitle().toStdString(); }
+
+void QtMainWindow::drawMenuBar() {
+    QMenuBar* bar = QMainWindow::menuBar();
+    bar->clear();
+    actions_.clear();
+    for (int position = 0; position < static_cast<int>(menu_.popups.size()); ++position) {
+        const MenuItem& popup = menu_.popups[position];
+        QMenu* menu = bar->addMenu(menuText(popup.text));
+        menu->setAccessibleName(accessibleNameOf(menuText(popup.text)));
+        connect(menu, &QMenu::aboutToShow, this, [this, position] { initMenuPopup(position); });
+        addItems(menu, popup.items, position);
+    }
+}
+
+void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, int position) {
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Separator: menu->addSeparator(); break;
+        case MenuItem::Kind::Popup: {
+            QMenu* sub = menu->addMenu(menuText(item.text));
+            sub->setAccessibleName(accessibleNameOf(menuText(item.text)));
+            addItems(sub, item.items, position);
+            break;
+        }
+        case MenuItem::Kind::Command: {
+            QAction* action = menu->addAction(menuText(item.text));
+            action->setEnabled(item.enabled);
+            const int command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { send(WM_COMMAND, command, 0); });
+            actions_.emplace(command, action);
+            break;
+        }
+        }
+    }
+}
+
+void QtMainWindow::initMenuPopup(int position) {
+    send(WM_INITMENUPOPUP, 0, position);
+    std::function<void(const std::vector<MenuItem>&)> sync = [&](const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (item.kind == MenuItem::Kind::Popup) sync(item.items);
+            if (item.kind != MenuItem::Kind::Command) continue;
+            auto [first, last] = actions_.equal_range(item.command);
+            for (auto it = first; it != last; ++it) it->second->setEnabled(item.enabled);
+        }
+    };
+    if (position >= 0 && position < static_cast<int>(menu_.popups.size())) sync(menu_.popups[position].items);
+}
+
+QAction* QtMainWindow::actionFor(int command) const {
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void QtMainWindow::makeAccelerators() {
+    for (const resources::Accelerator& accelerator : resources::ACCELERATORS) {
+        auto* shortcut = new QShortcut(sequenceOf(accelerator), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int command = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { send(WM_COMMAND, command, 0); });
+        if (accelerator.kind == resources::AK::Key && accelerator.code == resources::VK_RETURN) {
+            // The keypad's Enter is the same key for the accelerator table.
+            const resources::KeyChord chord = resources::chordOf(accelerator);
+            Qt::KeyboardModifiers modifiers = Qt::KeypadModifier;
+            if (chord.ctrl) modifiers |= Qt::ControlModifier;
+            if (chord.alt) modifiers |= Qt::AltModifier;
+            auto* keypad = new QShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key_Enter)), this);
+            keypad->setContext(Qt::WindowShortcut);
+            connect(keypad, &QShortcut::activated, this, [this, command] { send(WM_COMMAND, command, 0); });
+        }
+    }
+}
+
+EditControl& QtMainWindow::createEditControl(bool wordWrap) {
+    edit_ = new ScintillaEdit(client_);
+    edit_->setWordWrap(wordWrap);
+    edit_->widget()->installEventFilter(this);
+    for (QObject* child : edit_->widget()->children())
+        if (child->isWidgetType()) child->installEventFilter(this);
+    return *edit_;
+}
+
+void QtMainWindow::placeEditControl(int x, int y, int width, int height) {
+    if (edit_) edit_->widget()->setGeometry(x, y, width, height);
+}
+
+void QtMainWindow::focusEditControl() {
+    if (edit_) edit_->widget()->setFocus();
+}
+
+ClientSize QtMainWindow::clientSize() const { return {client_->width(), client_->height()}; }
+
+void QtMainWindow::acceptFiles(bool accept) { setAcceptDrops(accept); }
+
+void QtMainWindow::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    send(WM_DESTROY, 0, 0);
+    hide();
+}
+
+void QtMainWindow::postQuit(int exitCode) {
+    QTimer::singleShot(0, qApp, [exitCode] { QCoreApplication::exit(exitCode); });
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+    if (destroyed_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    send(WM_CLOSE, 0, 0);
+}
+
+void QtMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    send(WM_PAINT, 0, 0);
+    send(WM_SETFOCUS, 0, 0);
+}
+
+bool QtMainWindow::dropFiles(QDropEvent* event) {
+    if (!acceptDrops() || !event->mimeData()->hasUrls()) return false;
+    DroppedFiles drop;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) drop.paths.push_back(url.toLocalFile().toStdString());
+    if (drop.paths.empty()) return false;
+    drop.ctrlHeld = (event->modifiers() & Qt::ControlModifier) != 0;
+    event->acceptProposedAction();
+    send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop), 0);
+    return true;
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (acceptDrops() && drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop:
+        if (dropFiles(static_cast<QDropEvent*>(event))) return true;
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::commitData(QSessionManager& manager) {
+    if (send(WM_QUERYENDSESSION, 0, 0) == 0) manager.cancel();
+}
+
+}  // namespace platform::qt

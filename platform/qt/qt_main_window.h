@@ -1,0 +1,67 @@
+// The real main window: menus and accelerators from the resource tables, the QScintilla edit
+// control, drops and closing, all turned into messages for the window procedure.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/main_window.h"
+
+class QAction;
+class QMenu;
+class QSessionManager;
+
+namespace platform::qt {
+
+class ScintillaEdit;
+
+class QtMainWindow final : public QMainWindow, public platform::MainWindow {
+    Q_OBJECT
+public:
+    QtMainWindow();
+    ~QtMainWindow() override;
+
+    // Sends WM_CREATE with the command line: the window builds its edit control and menus.
+    void create(const std::string& commandLine);
+
+    void setCaption(std::string_view caption) override;
+    std::string caption() const override;
+    MenuBar& menuBar() override { return menu_; }
+    void drawMenuBar() override;
+    EditControl& createEditControl(bool wordWrap) override;
+    void placeEditControl(int x, int y, int width, int height) override;
+    void focusEditControl() override;
+    ClientSize clientSize() const override;
+    void acceptFiles(bool accept) override;
+    void destroy() override;
+    void postQuit(int exitCode) override;
+
+    ScintillaEdit* edit() const { return edit_; }
+    // The action of a menu item, found by command number (the first one carrying it).
+    QAction* actionFor(int command) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::intptr_t send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void addItems(QMenu* menu, const std::vector<MenuItem>& items, int position);
+    void initMenuPopup(int position);
+    void makeAccelerators();
+    bool dropFiles(QDropEvent* event);
+    void commitData(QSessionManager& manager);
+
+    MenuBar menu_;
+    QWidget* client_ = nullptr;
+    ScintillaEdit* edit_ = nullptr;
+    std::multimap<int, QAction*> actions_;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,39 @@
+// Looking up the shipped files: beside the settings file, beside the program, installed, or
+// in the source tree of a build that was never installed.
+#include "shell/data_folders.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "build_settings.h"
+#include "docs/paths.h"
+#include "platform/platform.h"
+#include "shell/app_state.h"
+
+namespace shell {
+namespace {
+
+std::vector<std::filesystem::path> dataFolders() {
+    const std::filesystem::path program = platform::ui().programPath();
+    return {program.parent_path() / ".." / "share" / "marquill", build::dataDir, build::sourceResources};
+}
+
+std::string firstExisting(const std::filesystem::path& relative) {
+    std::error_code error;
+    for (const auto& folder : dataFolders())
+        if (std::filesystem::exists(folder / relative, error)) return (folder / relative).lexically_normal().string();
+    return (std::filesystem::path(build::dataDir) / relative).string();
+}
+
+}  // namespace
+
+std::string TemplateFolder() {
+    const std::filesystem::path besideSettings = std::filesystem::path(docs::DirectoryOf(app().settingsPath)) / "template";
+    std::error_code error;
+    if (std::filesystem::is_directory(besideSettings, error)) return besideSettings.string();
+    return firstExisting("template");
+}
+
+std::string HelpFile() { return firstExisting("help/marquill.html"); }
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+// Undo and the clipboard, Select All, Time/Date, Word Wrap and Help.
+#include "shell/edit_commands.h"
+
+#include "docs/date_text.h"
+#include "markup/selection.h"
+#include "platform/platform.h"
+#include "platform/profile.h"
+#include "shell/app_state.h"
+#include "shell/data_folders.h"
+#include "shell/message_boxes.h"
+
+namespace shell {
+namespace {
+
+constexpr int SELECT_ALL_END = 0x7FFF;
+
+platform::EditControl& edit() { return *app().editWindow; }
+
+}  // namespace
+
+std::intptr_t UndoCommand(std::intptr_t) {
+    edit().undo();
+    return 0;
+}
+
+std::intptr_t CutCommand(std::intptr_t) {
+    edit().cut();
+    return 0;
+}
+
+std::intptr_t CopyCommand(std::intptr_t) {
+    edit().copy();
+    return 0;
+}
+
+std::intptr_t PasteCommand(std::intptr_t) {
+    edit().paste();
+    return 0;
+}
+
+std::intptr_t DeleteCommand(std::intptr_t) {
+    edit().clear();
+    return 0;
+}
+
+std::intptr_t SelectAllCommand(std::intptr_t) {
+    edit().setSelection(0, SELECT_ALL_END);
+    return 0;
+}
+
+std::intptr_t TimeDateCommand(std::intptr_t) {
+    markup::InsertPlain(edit(), docs::CurrentDateText());
+    return 0;
+}
+
+std::intptr_t WordWrapCommand(std::intptr_t) {
+    const std::string& settings = app().settingsPath;
+    const std::string wrap = platform::GetPrivateProfileString("General", "WordWrap", "n", settings, 2);
+    platform::WritePrivateProfileString("General", "WordWrap", (!wrap.empty() && wrap[0] == 'n') ? "y" : "n", settings);
+    WarnBox("Please restart Marquill for changes to take effect", "");
+    return 0;
+}
+
+std::intptr_t HelpCommand(std::intptr_t) {
+    platform::ui().openHelp(HelpFile());
+    return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,165 @@
+// New, Open, Save, Save As, Insert File, Exit and the recent files, with the bookkeeping of the
+// document's name, its modified state, the folder settings and the activity log.
+#include "shell/file_commands.h"
+
+#include "docs/activity_log.h"
+#include "docs/conversions.h"
+#include "docs/document_file.h"
+#include "docs/file_dialogs.h"
+#include "docs/history.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/profile.h"
+#include "shell/app_state.h"
+#include "shell/commands.h"
+#include "shell/data_folders.h"
+#include "shell/message_boxes.h"
+#include "shell/open_document.h"
+#include "shell/wndproc.h"
+
+namespace shell {
+
+using platform::GetPrivateProfileString;
+using platform::WritePrivateProfileString;
+
+namespace {
+
+constexpr int FILTER_HTML = 1;
+constexpr int FILTER_ALL_FILES_SAVE = 7;
+constexpr int FILTER_ALL_FILES_OPEN = 3;
+
+bool cancelledBySavePrompt() { return app().modified && AskSaveChanges(app().currentTitle) == platform::IDCANCEL; }
+
+void readFolderSetting(const char* key) {
+    AppState& s = app();
+    s.lastDirectory = GetPrivateProfileString("General", key, "", s.settingsPath);
+    s.pickedPath.clear();
+    s.pickedTitle.clear();
+}
+
+void pick(const docs::ChosenFile& chosen) {
+    app().pickedPath = chosen.path;
+    app().pickedTitle = chosen.title;
+}
+
+void sendRecentFiles(bool addCurrent) {
+    if (app().mainWindow) WNDPROC(*app().mainWindow, platform::WM_RECENTFILES, 0, addCurrent ? 1 : 0);
+}
+
+// What Save As writes for the filter: the page itself, or one of its conversions.
+std::string bytesForFilter(int filter, const std::string& text) {
+    if (filter == FILTER_HTML || filter == FILTER_ALL_FILES_SAVE) return text;
+    return docs::ConvertForSaveAs(filter, text).value_or(text);
+}
+
+}  // namespace
+
+int NewFromTemplate() {
+    const auto chosen = docs::ChooseOpenFile(TemplateFolder(), 0);
+    if (!chosen) return 0;
+    if (!docs::LoadDocument(*app().editWindow, chosen->path)) {
+        WarnBox("Could not read file %s!", chosen->title);
+        return 0;
+    }
+    return 1;
+}
+
+std::intptr_t NewDocumentCommand(std::intptr_t) {
+    if (cancelledBySavePrompt()) return 0;
+    if (NewFromTemplate()) {
+        AppState& s = app();
+        s.currentPath.clear();
+        s.currentTitle.clear();
+        UpdateMainTitle(s.currentTitle);
+        s.modified = 0;
+    }
+    return 0;
+}
+
+std::intptr_t NewWindowCommand(std::intptr_t) {
+    platform::ui().startProgram(platform::ui().programPath(), {});
+    return 0;
+}
+
+std::intptr_t OpenCommand(std::intptr_t) {
+    if (cancelledBySavePrompt()) return 0;
+    readFolderSetting("OpenPath");
+    const auto chosen = docs::ChooseOpenFile(app().lastDirectory, 0);
+    if (!chosen) return 0;
+    pick(*chosen);
+    OpenPickedDocument();
+    return 0;
+}
+
+std::intptr_t SaveCommand(std::intptr_t) {
+    AppState& s = app();
+    if (s.currentPath.empty()) return SaveAsCommand(0);
+    if (s.options.Backup) docs::MakeBackup(s.currentPath);
+    if (!docs::SaveDocument(*s.editWindow, s.currentPath)) {
+        WarnBox("Could not write file %s", s.currentTitle);
+        return 0;
+    }
+    s.modified = 0;
+    sendRecentFiles(true);
+    docs::LogActivity(s.currentPath, "Saved");
+    if (s.options.Reload) SendCommand(CMD_BROWSER_RELOAD);
+    return 1;
+}
+
+std::intptr_t SaveAsCommand(std::intptr_t) {
+    AppState& s = app();
+    readFolderSetting("SavePath");
+    const auto chosen = docs::ChooseSaveFile(s.lastDirectory, 0);
+    if (!chosen) return 0;
+    pick(*chosen);
+    const int filter = chosen->filterIndex;
+    const std::string bytes = bytesForFilter(filter, s.editWindow->text());
+    if (filter == FILTER_HTML) {
+        s.currentPath = s.pickedPath;
+        s.currentTitle = s.pickedTitle;
+        UpdateMainTitle(s.currentTitle);
+        sendRecentFiles(true);
+    }
+    if (!docs::WriteDocumentFile(s.pickedPath, bytes)) {
+        WarnBox("Could not write file %s", s.pickedTitle);
+        return 0;
+    }
+    if (filter == FILTER_HTML) s.modified = 0;
+    s.lastDirectory = s.pickedPath;
+    docs::CutToDirectory(s.lastDirectory);
+    WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);
+    docs::LogActivity(s.pickedPath, "Saved");
+    return 1;
+}
+
+std::intptr_t InsertFileCommand(std::intptr_t) {
+    readFolderSetting("OpenPath");
+    const auto chosen = docs::ChooseOpenFile(app().lastDirectory, FILTER_ALL_FILES_OPEN);
+    if (!chosen) return 0;
+    pick(*chosen);
+    if (!docs::InsertDocument(*app().editWindow, app().pickedPath)) WarnBox("Could not read file %s!", app().pickedTitle);
+    return 0;
+}
+
+std::intptr_t ExitCommand(std::intptr_t) {
+    if (app().mainWindow) WNDPROC(*app().mainWindow, platform::WM_CLOSE, 0, 0);
+    return 0;
+}
+
+std::intptr_t OpenRecentCommand(std::intptr_t entry) {
+    if (cancelledBySavePrompt()) return 0;
+    AppState& s = app();
+    s.currentPath = GetPrivateProfileString("General", "File" + std::to_string(entry), "", s.settingsPath);
+    if (!docs::LoadDocument(*s.editWindow, s.currentPath)) {
+        WarnBox("Could not read file %s!", s.currentPath);
+        s.currentPath.clear();
+        s.currentTitle.clear();
+    } else if (!s.currentPath.empty()) {
+        s.currentTitle = docs::FileNameOf(s.currentPath);
+    }
+    UpdateMainTitle(s.currentTitle);
+    s.modified = 0;
+    return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,24 @@
+// The editor's fixed message boxes and the main window's caption.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+inline constexpr const char* PRODUCT_NAME = "Marquill";
+inline constexpr const char* UNTITLED = "(untitled)";
+
+void UpdateMainTitle(std::string_view title);
+// Formats the one "%s" of the format with the argument ("(untitled)" when empty) and shows it
+// with the exclamation icon. The text is never cut.
+int WarnBox(std::string_view format, std::string_view argument);
+// Yes saves first and is returned only when the save succeeded; otherwise Cancel.
+int AskSaveChanges(std::string_view title);
+void ShowSizeLimitMessage();
+int ShowSelectTextWarning();
+void ShowOutOfSpaceMessage();
+// "%s" replaced by the argument; a format without one is returned as it is.
+std::string FormatWithArgument(std::string_view format, std::string_view argument);
+
+}  // namespace shell

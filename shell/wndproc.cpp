@@ -1,0 +1,183 @@
+// The main window procedure: window creation, the edit control's notifications, menu enabling,
+// dropped files, the recent-files items, layout, closing, and dispatch of every command.
+#include "shell/wndproc.h"
+
+#include "docs/activity_log.h"
+#include "docs/document_file.h"
+#include "docs/history.h"
+#include "markup/command_table.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "resources/menu.h"
+#include "settings/options.h"
+#include "shell/app_state.h"
+#include "shell/command_table.h"
+#include "shell/commands.h"
+#include "shell/message_boxes.h"
+#include "shell/open_document.h"
+
+namespace shell {
+
+using namespace platform;
+
+namespace {
+
+constexpr int TOOLBAR_BAND = 28;
+constexpr int RECENT_FILES = 5;
+constexpr std::size_t RECENT_FILE_DISPLAY = 32;
+
+// Turns the edit control's notifications into the main window's WM_COMMAND.
+class EditNotifications final : public EditListener {
+public:
+    void editChanged() override { notify(EN_UPDATE); }
+    void editOutOfSpace() override { notify(EN_ERRSPACE); }
+private:
+    static void notify(int code) {
+        if (app().mainWindow)
+            WNDPROC(*app().mainWindow, WM_COMMAND, EDIT_CONTROL_ID, static_cast<std::intptr_t>(code) << 16 | 1);
+    }
+};
+EditNotifications editNotifications;
+
+void removeOptionalMenus(MenuBar& menu) {
+    const Options& o = app().options;
+    if (o.JavaMenu) menu.removePopup(resources::MENU_JAVA);
+    if (o.MSIEMenu) menu.removePopup(resources::MENU_IEXPLORER);
+    if (o.Net2Menu) menu.removePopup(resources::MENU_NETSCAPE);
+    if (o.HTML3Menu) menu.removePopup(resources::MENU_HTML3);
+}
+
+void openCommandLineFile(const std::string& commandLine) {
+    AppState& s = app();
+    s.currentPath = commandLine;
+    s.pickedPath.clear();
+    if (s.currentPath.empty()) return;
+    s.currentTitle = docs::FileNameOf(s.currentPath);
+    if (!docs::LoadDocument(*s.editWindow, s.currentPath)) {
+        WarnBox("File %s cannot be read!", s.currentTitle);
+        s.currentPath.clear();
+        s.currentTitle.clear();
+    }
+}
+
+std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
+    AppState& s = app();
+    s.mainWindow = &window;
+    window.acceptFiles(true);
+    const std::string wrap = GetPrivateProfileString("General", "WordWrap", "n", s.settingsPath, 2);
+    s.editWindow = &window.createEditControl(wrap.empty() || wrap[0] != 'n');
+    s.editWindow->setListener(&editNotifications);
+    s.editWindow->setLimit(EDIT_TEXT_LIMIT);
+    settings::LoadOptions();
+    window.menuBar() = resources::mainMenu();
+    removeOptionalMenus(window.menuBar());
+    s.findReplaceMessage = WM_FINDREPLACE;
+    openCommandLineFile(params ? params->commandLine : std::string());
+    WNDPROC(window, WM_RECENTFILES, 0, 0);
+    UpdateMainTitle(s.currentTitle);
+    return 0;
+}
+
+void editNotification(int code) {
+    switch (code) {
+    case EN_UPDATE: app().modified = 1; break;
+    case EN_ERRSPACE:
+    case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;
+    default: break;
+    }
+}
+
+std::intptr_t command(unsigned number, std::intptr_t lParam) {
+    if (const ShellCommand* c = findShellCommand(static_cast<int>(number))) return c->handler(lParam);
+    markup::RunMarkupCommand(static_cast<int>(number));
+    return 0;
+}
+
+void initMenuPopup(MainWindow& window, int position) {
+    MenuBar& menu = window.menuBar();
+    EditControl& edit = *app().editWindow;
+    if (position == resources::MENU_EDIT) {
+        const Selection s = edit.selection();
+        menu.enableCommand(CMD_UNDO, edit.canUndo());
+        menu.enableCommand(CMD_PASTE, edit.clipboardHasText());
+        for (int c : {CMD_CUT, CMD_COPY, CMD_DELETE}) menu.enableCommand(c, s.start != s.end);
+        // The Search submenu opens only from the Edit popup; its items follow the find dialog.
+        for (int c : {CMD_FIND, CMD_FIND_NEXT, CMD_REPLACE}) menu.enableCommand(c, app().findDialog == nullptr);
+    }
+}
+
+void dropFiles(const DroppedFiles& drop) {
+    if (drop.paths.empty()) return;
+    AppState& s = app();
+    s.pickedPath = drop.paths.front();
+    s.pickedTitle = docs::FileNameOf(s.pickedPath);
+    if (drop.ctrlHeld) {
+        if (s.modified && AskSaveChanges(s.currentTitle) == IDCANCEL) return;
+        OpenPickedDocument();
+        return;
+    }
+    if (!docs::InsertDocument(*s.editWindow, s.pickedPath)) WarnBox("Could not read file %s!", s.pickedTitle);
+}
+
+void rebuildRecentFiles(MainWindow& window, bool addCurrent) {
+    AppState& s = app();
+    MenuBar& menu = window.menuBar();
+    for (int c = CMD_RECENT_FIRST; c <= CMD_RECENT_LAST; ++c) menu.deleteCommand(c);
+    if (addCurrent)
+        docs::PushHistory(s.currentPath, "General", "File", RECENT_FILES, s.settingsPath, docs::HistoryValues::Whole);
+    for (int i = 1; i <= RECENT_FILES; ++i) {
+        const std::string entry = GetPrivateProfileString("General", "File" + std::to_string(i), "", s.settingsPath);
+        if (entry.empty()) continue;
+        const std::string text = "&" + std::to_string(i) + " " + docs::MenuTextOf(docs::ShortenPath(entry, RECENT_FILE_DISPLAY));
+        menu.appendItem(resources::MENU_FILE, text, CMD_OPEN_RECENT + i);
+    }
+    window.drawMenuBar();
+}
+
+void layoutEditWindow(MainWindow& window) {
+    const ClientSize size = window.clientSize();
+    const Options& o = app().options;
+    if (!o.ToolbarView || !app().toolbarWindow) window.placeEditControl(0, 0, size.width, size.height);
+    else if (o.ToolbarVert) window.placeEditControl(TOOLBAR_BAND, 0, size.width - TOOLBAR_BAND, size.height);
+    else window.placeEditControl(0, TOOLBAR_BAND, size.width, size.height - TOOLBAR_BAND);
+}
+
+bool mayEnd() { return !app().modified || AskSaveChanges(app().currentTitle) != IDCANCEL; }
+
+}  // namespace
+
+std::intptr_t SendCommand(int number, std::intptr_t lParam) {
+    if (!app().mainWindow) return 0;
+    return WNDPROC(*app().mainWindow, WM_COMMAND, static_cast<std::uintptr_t>(number), lParam);
+}
+
+std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    switch (message) {
+    case WM_CREATE: return createWindow(window, reinterpret_cast<const CreateParams*>(lParam));
+    case WM_DESTROY:
+        window.acceptFiles(false);
+        window.postQuit(0);
+        return 0;
+    case WM_SETFOCUS: window.focusEditControl(); return 0;
+    case WM_PAINT:
+        app().windowPainted = 1;
+        layoutEditWindow(window);
+        return 0;
+    case WM_CLOSE:
+        if (mayEnd()) window.destroy();
+        return 0;
+    case WM_QUERYENDSESSION: return mayEnd() ? 1 : 0;
+    case WM_COMMAND:
+        if (wParam == EDIT_CONTROL_ID && (lParam & 0xFFFF) != 0) {
+            editNotification(static_cast<int>(lParam >> 16));
+            return 0;
+        }
+        return command(static_cast<unsigned>(wParam), lParam);
+    case WM_INITMENUPOPUP: initMenuPopup(window, static_cast<int>(lParam & 0xFFFF)); return 0;
+    case WM_DROPFILES: dropFiles(*reinterpret_cast<const DroppedFiles*>(wParam)); return 0;
+    case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;
+    default: return 0;
+    }
+}
+
+}  // namespace shell
