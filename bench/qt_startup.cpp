@@ -1,0 +1,127 @@
+// Start-up to the first painted window with a 31 999-byte page, and resident memory after it,
+// beside a bare Qt window holding a QScintilla widget. Each start runs in a fresh child process.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <Qsci/qsciscintilla.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/app_state.h"
+
+namespace {
+
+// Counts paint events anywhere in the application.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+const std::string& pagePath() {
+    static const std::string path = [] {
+        std::string p = "/tmp/marquill-bench-page-" + std::to_string(::getpid()) + ".htm";
+        std::ofstream out(p, std::ios::binary);
+        const std::string line = "<P>A line of the page, long enough to look real.</P>\r\n";
+        std::string page;
+        while (page.size() + line.size() <= 31999) page += line;
+        page.resize(31999, 'x');
+        out << page;
+        return p;
+    }();
+    return path;
+}
+
+void waitForPaint(PaintWatch& watch) {
+    while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+int startMarquill(int argc, char** argv) {
+    QApplication application(argc, argv);
+    PaintWatch watch;
+    application.installEventFilter(&watch);
+    platform::qt::QtPlatform qtPlatform;
+    platform::installPlatform(&qtPlatform);
+    shell::app().settingsPath = "/tmp/marquill-bench.ini";
+    platform::qt::QtMainWindow window;
+    window.create(pagePath());
+    window.show();
+    waitForPaint(watch);
+    return 0;
+}
+
+int startBare(int argc, char** argv) {
+    QApplication application(argc, argv);
+    PaintWatch watch;
+    application.installEventFilter(&watch);
+    QMainWindow window;
+    auto* edit = new QsciScintilla(&window);
+    std::ifstream in(pagePath(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    edit->setText(QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size())));
+    window.setCentralWidget(edit);
+    window.resize(800, 600);
+    window.show();
+    waitForPaint(watch);
+    return 0;
+}
+
+// Forks a child that starts a window; returns the child's resident memory in kilobytes.
+long runChild(int (*start)(int, char**)) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        char name[] = "bench";
+        char* argv[] = {name, nullptr};
+        start(1, argv);
+        const long rss = residentKilobytes();
+        if (::write(pipeEnds[1], &rss, sizeof rss) != sizeof rss) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    long rss = -1;
+    if (::read(pipeEnds[0], &rss, sizeof rss) != sizeof rss) rss = -1;
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return rss;
+}
+
+void measure(benchmark::State& state, int (*start)(int, char**)) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    pagePath();
+    long rss = 0;
+    for (auto _ : state) rss = runChild(start);
+    state.counters["rss_kB"] = static_cast<double>(rss);
+}
+
+void BM_MarquillStartUp(benchmark::State& state) { measure(state, startMarquill); }
+void BM_BareQScintillaWindow(benchmark::State& state) { measure(state, startBare); }
+
+BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

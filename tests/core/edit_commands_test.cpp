@@ -1,0 +1,66 @@
+// The Edit and Help menus' commands on the headless backend.
+#include <gtest/gtest.h>
+
+#include "docs/date_text.h"
+#include "platform/messages.h"
+#include "shell/app_state.h"
+#include "tests/core/harness.h"
+
+using testing_support::Harness;
+
+TEST(DateText, EnglishFixedWidth) {
+    std::tm t{};
+    t.tm_year = 96, t.tm_mon = 6, t.tm_mday = 4, t.tm_wday = 4, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 3;
+    EXPECT_EQ(docs::DateText(t), "Thu Jul 04 09:05:03 1996");
+}
+
+TEST(EditCommands, TimeDateGoesInFrontOfTheSelection) {
+    Harness h("ab[cd]");
+    h.platform.clock = 836471103;
+    h.command(26);
+    EXPECT_EQ(h.editState(), "ab[Thu Jul 04 09:05:03 1996cd]");
+    Harness caret("x|");
+    caret.platform.clock = 836471103;
+    caret.command(26);
+    EXPECT_EQ(caret.editState(), "xThu Jul 04 09:05:03 1996|");
+}
+
+TEST(EditCommands, WordWrapToggles) {
+    Harness h;
+    h.command(27);
+    EXPECT_EQ(h.settings(), "[General]\r\nWordWrap=y\r\n");
+    h.command(27);
+    EXPECT_EQ(h.settings(), "[General]\r\nWordWrap=n\r\n");
+    EXPECT_EQ(h.messageTexts(), (std::vector<std::string>(2, "Please restart Marquill for changes to take effect")));
+    EXPECT_FALSE(h.edit().wordWrap());
+}
+
+TEST(EditCommands, SelectAllStopsAt32767) {
+    Harness h(std::string(40000, 'x') + "|");
+    h.command(25);
+    EXPECT_EQ(h.edit().selection(), (platform::Selection{0, 32767}));
+}
+
+TEST(EditCommands, ClipboardAndUndo) {
+    Harness h("ab[cd]");
+    h.command(21);
+    EXPECT_EQ(h.editState(), "ab|");
+    h.command(23);
+    h.command(23);
+    EXPECT_EQ(h.editState(), "abcdcd|");
+    h.command(20);
+    EXPECT_EQ(h.text(), "abcd");
+    h.edit().setSelection(0, 1);
+    h.command(22);
+    h.command(24);
+    EXPECT_EQ(h.editState(), "|bcd");
+    h.command(23);
+    EXPECT_EQ(h.text(), "abcd");
+}
+
+TEST(HelpCommand, OpensTheHelpPage) {
+    Harness h;
+    h.command(90);
+    ASSERT_EQ(h.platform.helpOpened.size(), 1u);
+    EXPECT_NE(h.platform.helpOpened[0].find("help/marquill.html"), std::string::npos);
+}

@@ -1,0 +1,69 @@
+// History lists in the settings file, and the display forms of paths.
+#include <gtest/gtest.h>
+
+#include "docs/history.h"
+#include "tests/core/harness.h"
+
+using docs::PushHistory;
+using docs::ReadHistory;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+
+std::string listOf(const std::vector<std::string>& values) {
+    std::string s;
+    for (const auto& v : values) s += v + ";";
+    return s;
+}
+
+std::string eight() {
+    std::string s = "[HREF]\r\n";
+    for (int i = 1; i <= 8; ++i) s += "last" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(History, PushRules) {
+    TempDir dir;
+    const std::string ini = dir.file("m.ini");
+
+    writeFile(ini, eight());
+    EXPECT_EQ(PushHistory("v3", "HREF", "last", 8, ini), 0);
+    EXPECT_EQ(readFile(ini), eight());
+    EXPECT_EQ(PushHistory("V3", "HREF", "last", 8, ini), 1);   // case-sensitive
+    EXPECT_EQ(listOf(ReadHistory("HREF", "last", 8, ini)), "V3;v1;v2;v3;v4;v5;v6;");
+    EXPECT_EQ(PushHistory("v7", "HREF", "last", 8, ini), 0);   // stored at 8: invisible, still a duplicate
+
+    writeFile(ini, "");
+    EXPECT_EQ(PushHistory("a", "TEXT", "last", 0, ini), 1);
+    EXPECT_EQ(PushHistory("a", "TEXT", "last", 0, ini), 1);
+    EXPECT_TRUE(ReadHistory("TEXT", "last", 1, ini).empty());
+    EXPECT_EQ(listOf(ReadHistory("TEXT", "last", 2, ini)), "a;");
+}
+
+TEST(History, LongValuesCutUnlessTheyArePaths) {
+    TempDir dir;
+    const std::string ini = dir.file("m.ini");
+    const std::string longValue(100, 'p');
+    PushHistory(longValue, "TEXT", "last", 8, ini);
+    EXPECT_EQ(ReadHistory("TEXT", "last", 8, ini).at(0).size(), 79u);
+    EXPECT_EQ(PushHistory(longValue, "TEXT", "last", 8, ini), 1);   // the cut text never matches again
+    PushHistory(longValue, "General", "File", 5, ini, docs::HistoryValues::Whole);
+    EXPECT_EQ(ReadHistory("General", "File", 5, ini, docs::HistoryValues::Whole).at(0), longValue);
+    EXPECT_EQ(PushHistory(longValue, "General", "File", 5, ini, docs::HistoryValues::Whole), 0);
+}
+
+TEST(Paths, NamesAndShortening) {
+    EXPECT_EQ(docs::FileNameOf("/home/u/web.v2/README"), "README");
+    EXPECT_EQ(docs::FileNameOf("page.htm"), "page.htm");
+    EXPECT_EQ(docs::FileNameOf("C:\\WEB\\A.HTM"), "A.HTM");
+    EXPECT_EQ(docs::ShortenPath("/home/u/short.htm", 32), "/home/u/short.htm");
+    const std::string shortened = docs::ShortenPath("/home/u/htmlfiles/projects/website/index.htm", 32);
+    EXPECT_EQ(shortened, "/home/u/htmlfiles/pr.../index.htm");
+    EXPECT_EQ(shortened.size(), 31u);
+    EXPECT_EQ(docs::ShortenPath("/a/" + std::string(40, 'n') + ".htm", 32), ".../" + std::string(40, 'n') + ".htm");
+    EXPECT_EQ(docs::MenuTextOf("/a&b/&c"), "/a&&b/&&c");
+}

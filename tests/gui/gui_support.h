@@ -1,0 +1,42 @@
+// Acting on the real window's modal boxes and dialogs from a test: each action waits for the
+// next modal widget and then runs.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace gui_support {
+
+// Runs the action on the next modal widget to appear (polling, up to a few seconds).
+inline void whenModal(std::function<void(QWidget*)> action, QWidget* notThis = nullptr) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action, notThis] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && modal != notThis) || ++*tries > 300) {
+            timer->stop();
+            timer->deleteLater();
+            if (modal && modal != notThis) action(modal);
+        }
+    });
+    timer->start(10);
+}
+
+// Clicks the modal widget's button whose text, less its '&', is the given one.
+inline bool clickButton(QWidget* modal, const QString& text) {
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+        QString label = button->text();
+        label.remove('&');
+        if (label == text) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace gui_support

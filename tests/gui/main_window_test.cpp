@@ -1,0 +1,119 @@
+// The real main window, offscreen: caption, menus, typing into QScintilla, accelerators, closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
+#include "shell/app_state.h"
+#include "tests/core/harness.h"
+#include "tests/gui/gui_support.h"
+
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::resetAppState();
+        platform::installPlatform(&qtPlatform);
+        shell::app().settingsPath = dir.file("marquill.ini");
+        page = dir.file("page.htm");
+        writeFile(page, "<P>hello</P>\n");
+    }
+    void TearDown() override { platform::installPlatform(nullptr); }
+
+    std::unique_ptr<platform::qt::QtMainWindow> start(const std::string& commandLine) {
+        auto window = std::make_unique<platform::qt::QtMainWindow>();
+        window->create(commandLine);
+        window->show();
+        QApplication::processEvents();
+        window->edit()->widget()->setFocus();
+        return window;
+    }
+
+    TempDir dir;
+    std::string page;
+    platform::qt::QtPlatform qtPlatform;
+};
+
+QStringList menuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions()) titles << action->text();
+    return titles;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
+    auto window = start(page);
+    EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
+    EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
+    EXPECT_EQ(menuTitles(*window), (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
+                                                "Ch&aracter", "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
+    QMenu* file = window->menuBar()->actions().at(0)->menu();
+    QStringList items;
+    for (QAction* action : file->actions()) items << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-", "&Insert File...",
+                                  "-", "&Print...", "-", "E&xit", "-"}));
+}
+
+TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
+    auto window = start(page);
+    QWidget* editor = window->edit()->widget();
+    QTest::keyClicks(editor, "x");
+    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(window->edit()->text(), "x<P>hello</P>\r\n");
+    window->edit()->setSelection(0, 1);
+    QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);   // Bold
+    EXPECT_EQ(window->edit()->text(), "<B>x</B><P>hello</P>\r\n");
+
+    QString asked;
+    gui_support::whenModal([&](QWidget* box) {
+        asked = static_cast<QMessageBox*>(box)->text();
+        gui_support::clickButton(box, "Yes");
+    });
+    window->close();
+    EXPECT_EQ(asked, "Save current changes in page.htm?");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readFile(page), "<B>x</B><P>hello</P>\r\n");
+}
+
+TEST_F(MainWindowTest, CancelInThePromptKeepsTheWindow) {
+    auto window = start(page);
+    QTest::keyClicks(window->edit()->widget(), "y");
+    gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "Cancel"); });
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(readFile(page), "<P>hello</P>\n");
+}
+
+TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
+    auto window = start(page);
+    QWidget* editor = window->edit()->widget();
+    window->edit()->setSelection(0, 0);
+    QTest::keyClick(editor, Qt::Key_F5);   // Time/Date
+    EXPECT_EQ(window->edit()->text().size(), std::string("<P>hello</P>\r\n").size() + 24);
+
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // Save
+    EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 24);
+    EXPECT_EQ(shell::app().modified, 0);
+
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_F12}) {
+        QString title;
+        gui_support::whenModal([&](QWidget* dialog) {
+            title = dialog->objectName();
+            gui_support::clickButton(dialog, "Cancel");
+        });
+        QTest::keyClick(editor, key);
+        EXPECT_EQ(title, "fileDialog");
+    }
+}
