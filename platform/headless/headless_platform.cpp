@@ -1,6 +1,8 @@
 // The scripted platform's answers and records.
 #include "platform/headless/headless_platform.h"
 
+#include "platform/messages.h"
+
 namespace platform::headless {
 
 int HeadlessPlatform::messageBox(std::string_view text, std::string_view caption, int style) {

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 #include "platform/messages.h"
 #include "platform/qt/scintilla_edit.h"
 #include "resources/accelerators.h"
@@ -222,6 +224,12 @@ bool QtMainWindow::dropFiles(QDropEvent* event) {
     send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop), 0);
     return true;
 }
+
+void QtMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void QtMainWindow::dropEvent(QDropEvent* event) { dropFiles(event); }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
