@@ -1,0 +1,21 @@
+// The tag-stripping rule: copy runs between tags in bulk.
+#include "markup/strip_tags.h"
+
+namespace markup {
+
+std::string StripTags(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('<', at);
+        kept.append(text.substr(at, open - at));
+        if (open == std::string_view::npos) break;
+        const std::size_t close = text.find('>', open + 1);
+        if (close == std::string_view::npos) break;
+        at = close + 1;
+    }
+    return kept;
+}
+
+}  // namespace markup

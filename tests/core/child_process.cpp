@@ -1,0 +1,58 @@
+// Child processes for the tests: fork, redirect, exec, wait.
+#include "tests/core/child_process.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/core/harness.h"
+
+namespace testing_support {
+namespace {
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// In the child: never returns.
+[[noreturn]] void execChild(std::vector<std::string> argv, ChildOptions options, const std::string& outPath,
+                            const std::string& errPath) {
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) _exit(127);
+    if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0) _exit(127);
+    if (options.fileSizeLimit >= 0) {
+        // A write past the limit then fails with EFBIG, as on a full disk, instead of killing the child.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
+    std::vector<char*> args = pointersTo(argv);
+    if (options.environment) {
+        std::vector<char*> env = pointersTo(*options.environment);
+        ::execvpe(args[0], args.data(), env.data());
+    } else {
+        ::execvp(args[0], args.data());
+    }
+    _exit(127);
+}
+
+}  // namespace
+
+ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& options) {
+    TempDir capture;
+    const std::string outPath = capture.file("out");
+    const std::string errPath = capture.file("err");
+    const pid_t child = ::fork();
+    if (child == 0) execChild(argv, options, outPath, errPath);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return {};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath)};
+}
+
+}  // namespace testing_support
