@@ -1,0 +1,109 @@
+// The in-memory edit control. Undo keeps whole snapshots: documents are small.
+#include "platform/headless/memory_edit.h"
+
+#include <algorithm>
+
+#include "platform/text_lines.h"
+
+namespace platform::headless {
+
+std::string& MemoryEdit::clipboard() {
+    static std::string shared;
+    return shared;
+}
+
+// Inside an undo group, the changes after the new text still take one undo step back to it.
+void MemoryEdit::setText(std::string_view text) {
+    text_ = text;
+    selection_ = {};
+    undo_.clear();
+    groupRemembered_ = false;
+    changed();
+}
+
+void MemoryEdit::setSelection(int start, int end) {
+    const int n = length();
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, 0, n);
+    if (start > end) std::swap(start, end);
+    selection_ = {start, end};
+}
+
+void MemoryEdit::remember() {
+    if (groupDepth_ > 0) {
+        if (groupRemembered_) return;
+        groupRemembered_ = true;
+    }
+    undo_.push_back({text_, selection_});
+}
+
+void MemoryEdit::changed() {
+    if (listener_) listener_->editChanged();
+}
+
+bool MemoryEdit::replaceSelection(std::string_view text) {
+    const int removed = selection_.end - selection_.start;
+    if (length() - removed + static_cast<int>(text.size()) > limit_) {
+        if (listener_) listener_->editOutOfSpace();
+        return false;
+    }
+    if (removed == 0 && text.empty()) return true;
+    remember();
+    text_.replace(selection_.start, removed, text);
+    const int caret = selection_.start + static_cast<int>(text.size());
+    selection_ = {caret, caret};
+    changed();
+    return true;
+}
+
+int MemoryEdit::lineCount() const { return lineCountOf(text_); }
+int MemoryEdit::lineIndex(int line) const { return lineStartOf(text_, line); }
+int MemoryEdit::lineFromOffset(int offset) const { return lineOfOffset(text_, std::clamp(offset, 0, length())); }
+
+int MemoryEdit::lineLength(int offset) const {
+    const int start = lineStartOf(text_, lineFromOffset(offset));
+    return lineEndOf(text_, start) - start;
+}
+
+std::string MemoryEdit::line(int line) const {
+    const int start = lineStartOf(text_, line);
+    if (start < 0) return {};
+    return text_.substr(start, lineEndOf(text_, start) - start);
+}
+
+void MemoryEdit::undo() {
+    if (undo_.empty()) return;
+    text_ = std::move(undo_.back().text);
+    selection_ = undo_.back().selection;
+    undo_.pop_back();
+    changed();
+}
+
+void MemoryEdit::beginUndoGroup() {
+    if (groupDepth_++ == 0) groupRemembered_ = false;
+}
+
+void MemoryEdit::endUndoGroup() {
+    if (groupDepth_ > 0) --groupDepth_;
+}
+
+void MemoryEdit::cut() {
+    if (selection_.start == selection_.end) return;
+    copy();
+    clear();
+}
+
+void MemoryEdit::copy() {
+    if (selection_.start == selection_.end) return;
+    clipboard() = text_.substr(selection_.start, selection_.end - selection_.start);
+}
+
+void MemoryEdit::paste() {
+    if (!clipboard().empty()) replaceSelection(clipboard());
+}
+
+void MemoryEdit::clear() {
+    if (selection_.start != selection_.end) replaceSelection("");
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,67 @@
+// The edit control in plain C++: the document in memory, for the behaviour tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/edit_control.h"
+
+namespace platform::headless {
+
+class MemoryEdit final : public EditControl {
+public:
+    std::string text() const override { return text_; }
+    int length() const override { return static_cast<int>(text_.size()); }
+    void setText(std::string_view text) override;
+
+    Selection selection() const override { return selection_; }
+    void setSelection(int start, int end) override;
+    bool replaceSelection(std::string_view text) override;
+
+    int lineCount() const override;
+    int lineIndex(int line) const override;
+    int lineFromOffset(int offset) const override;
+    int lineLength(int offset) const override;
+    std::string line(int line) const override;
+
+    bool canUndo() const override { return !undo_.empty(); }
+    void undo() override;
+    void beginUndoGroup() override;
+    void endUndoGroup() override;
+
+    void cut() override;
+    void copy() override;
+    void paste() override;
+    void clear() override;
+    bool clipboardHasText() const override { return !clipboard().empty(); }
+
+    int limit() const override { return limit_; }
+    void setLimit(int bytes) override { limit_ = bytes; }
+    void setWordWrap(bool on) override { wordWrap_ = on; }
+    bool wordWrap() const { return wordWrap_; }
+    void setListener(EditListener* listener) override { listener_ = listener; }
+
+    // The clipboard shared by every memory edit control of the run.
+    static std::string& clipboard();
+    // Inserts as typing does: the limit applies, the change is undoable.
+    void type(std::string_view text) { replaceSelection(text); }
+
+private:
+    struct Snapshot {
+        std::string text;
+        Selection selection;
+    };
+    void remember();
+    void changed();
+
+    std::string text_;
+    Selection selection_;
+    std::vector<Snapshot> undo_;
+    int groupDepth_ = 0;
+    bool groupRemembered_ = false;
+    int limit_ = 30000;
+    bool wordWrap_ = false;
+    EditListener* listener_ = nullptr;
+};
+
+}  // namespace platform::headless

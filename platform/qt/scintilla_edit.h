@@ -1,0 +1,107 @@
+// The document's edit control on QScintilla: byte positions, CR LF line ends, the HTML lexer,
+// the text limit on every insertion, and no key binding that hides an accelerator.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QMetaObject>
+
+#include <string>
+#include <string_view>
+
+#include "platform/edit_control.h"
+
+class QFont;
+
+namespace platform::qt {
+
+// Owned by its Qt parent. The names QsciScintilla shares with the contract (undo, cut, copy,
+// paste, clear) mean the contract's here, also for QScintilla's own context menu: clear()
+// deletes the selection.
+//
+// Every insertion is held to the limit and refused whole when it does not fit: the contract's
+// calls, typing, Tab, Enter, pasting by key or menu, input-method text and drops are checked
+// before anything is deleted; any other insertion (QScintilla's own commands) is refused by
+// the insert check. File drops (URLs) are left to the parent window.
+//
+// Notifications go out once per call or keystroke, after the change and before it returns.
+// The text shows as UTF-8 while it is valid UTF-8, else as Windows-1252; the clipboard and
+// drops convert through the same encoding, the bytes of the document are never converted.
+class ScintillaEdit final : public QsciScintilla, public EditControl {
+    Q_OBJECT
+public:
+    explicit ScintillaEdit(QWidget* parent = nullptr);
+    ~ScintillaEdit() override;
+
+    QWidget* widget() { return this; }
+    // The editor font, for every style of the lexer.
+    void setEditorFont(const QFont& font);
+    // True while the text is shown as UTF-8.
+    bool showsUtf8() const { return utf8_; }
+
+    std::string text() const override;
+    int length() const override;
+    void setText(std::string_view text) override;
+
+    Selection selection() const override;
+    void setSelection(int start, int end) override;
+    bool replaceSelection(std::string_view text) override;
+
+    int lineCount() const override;
+    int lineIndex(int line) const override;
+    int lineFromOffset(int offset) const override;
+    int lineLength(int offset) const override;
+    std::string line(int line) const override;
+
+    bool canUndo() const override;
+    void undo() override;
+    void redo() override;
+    void beginUndoGroup() override;
+    void endUndoGroup() override;
+
+    void cut() override;
+    void copy() override;
+    void paste() override;
+    void clear() override;
+    bool clipboardHasText() const override;
+
+    int limit() const override { return limit_; }
+    void setLimit(int bytes) override { limit_ = bytes; }
+    void setWordWrap(bool on) override;
+    void setListener(EditListener* listener) override { listener_ = listener; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+
+private:
+    class Batch;
+
+    void modified(int type, int bytes);
+    void noteChange();
+    void refuse();
+    void deliver();
+    void decideEncoding(std::string_view text);
+    bool fits(int inserted, int removed) const;
+    bool admits(int inserted);
+    void dropText(int position, std::string bytes, bool move);
+    std::string_view characters() const;
+    std::string range(int start, int end) const;
+
+    EditListener* listener_ = nullptr;
+    QMetaObject::Connection modifiedConnection_;
+    int limit_ = 30000;
+    bool utf8_ = false;
+    bool enforcing_ = true;   // off while setText loads a whole text
+    int batchDepth_ = 0;
+    int undoDepth_ = 0;
+    bool changed_ = false;
+    bool outOfSpace_ = false;
+};
+
+}  // namespace platform::qt

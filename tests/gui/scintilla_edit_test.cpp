@@ -1,0 +1,179 @@
+// What only the QScintilla control does: keys, the shown encoding, the system clipboard's
+// characters, drops and input methods, each held to the limit.
+#include <gtest/gtest.h>
+
+#include <Qsci/qscilexerhtml.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <string>
+
+#include "platform/qt/scintilla_edit.h"
+
+using namespace std::string_literals;
+using platform::Selection;
+using platform::qt::ScintillaEdit;
+
+namespace {
+
+struct Counter final : platform::EditListener {
+    void editChanged() override { ++changes; }
+    void editOutOfSpace() override { ++outOfSpace; }
+    int changes = 0;
+    int outOfSpace = 0;
+};
+
+class ScintillaEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::clipboard()->clear();
+        edit.resize(400, 300);
+        edit.setListener(&counter);
+    }
+    void load(std::string_view text) {
+        edit.setText(text);
+        counter = {};
+    }
+    // Sends one key that types the text, as a keyboard layout would.
+    void typeText(const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(&edit, &press);
+    }
+    // Drags the data in from outside and drops it.
+    bool drop(QMimeData& data, QPoint at = {2, 2}) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &event);
+        return event.isAccepted();
+    }
+    void commit(const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&edit, &event);
+    }
+    QString shown() const { return edit.QsciScintilla::text(); }
+
+    ScintillaEdit edit;
+    Counter counter;
+};
+
+TEST_F(ScintillaEditTest, ColoursHtmlWithCrLfLinesAndWrapsAfterTheSetting) {
+    EXPECT_NE(dynamic_cast<QsciLexerHTML*>(edit.lexer()), nullptr);
+    EXPECT_EQ(edit.eolMode(), QsciScintilla::EolWindows);
+    EXPECT_EQ(edit.wrapMode(), QsciScintilla::WrapNone);
+    edit.setWordWrap(true);
+    EXPECT_EQ(edit.wrapMode(), QsciScintilla::WrapWord);
+    edit.setWordWrap(false);
+    EXPECT_EQ(edit.wrapMode(), QsciScintilla::WrapNone);
+}
+
+TEST_F(ScintillaEditTest, EnterTypesCrLfAndTabATab) {
+    load("ab\r\ncd");
+    edit.setSelection(1, 1);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.text(), "a\r\nb\r\ncd");
+    EXPECT_EQ(counter.changes, 1);
+
+    edit.setSelection(0, 8);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_EQ(edit.text(), "\t");
+    EXPECT_EQ(counter.changes, 2);
+}
+
+TEST_F(ScintillaEditTest, ShowsUtf8WhileTheTextIsValidUtf8) {
+    load("caf\xC3\xA9");
+    EXPECT_TRUE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("café"));
+
+    load("caf\xE9");
+    EXPECT_FALSE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("café"));
+
+    load("caf\xC3\xA9");
+    edit.setSelection(5, 5);
+    edit.replaceSelection("\xFF");
+    EXPECT_FALSE(edit.showsUtf8());
+    EXPECT_EQ(edit.text(), "caf\xC3\xA9\xFF");
+    edit.undo();
+    EXPECT_TRUE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("café"));
+}
+
+TEST_F(ScintillaEditTest, TheClipboardHoldsCharactersInTheTextsEncoding) {
+    load("\x80\xE9\x93x\x94\xFF");
+    edit.setSelection(0, 6);
+    edit.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("€é“x”ÿ"));
+
+    QApplication::clipboard()->setText(QString::fromUtf8("€ → é"));
+    edit.setSelection(6, 6);
+    edit.paste();
+    EXPECT_EQ(edit.text(), "\x80\xE9\x93x\x94\xFF\x80 ? \xE9");
+
+    load("<P>");
+    edit.setSelection(3, 3);
+    edit.paste();
+    EXPECT_EQ(edit.text(), "<P>\xE2\x82\xAC \xE2\x86\x92 \xC3\xA9");
+}
+
+TEST_F(ScintillaEditTest, TypingIntoAWindows1252TextTypesItsBytes) {
+    load("\xFF");
+    typeText(QString::fromUtf8("é"));
+    typeText(QString::fromUtf8("€"));
+    EXPECT_EQ(edit.text(), "\xE9\x80\xFF");
+    EXPECT_EQ(counter.changes, 2);
+}
+
+TEST_F(ScintillaEditTest, KeysDropsAndInputMethodsAreRefusedWholeAtTheLimit) {
+    edit.setLimit(12);
+    load("<P>full</P>\r");
+    QApplication::clipboard()->setText("ab");
+    edit.setSelection(3, 4);
+
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);   // paste
+    QTest::keyClick(&edit, Qt::Key_D, Qt::ControlModifier);      // duplicate the line
+    commit("xy");
+    QMimeData data;
+    data.setText("dropped");
+    drop(data);
+
+    EXPECT_EQ(edit.text(), "<P>full</P>\r");
+    EXPECT_EQ(edit.selection(), (Selection{3, 4}));
+    EXPECT_EQ(counter.outOfSpace, 6);
+    EXPECT_EQ(counter.changes, 0);
+
+    commit("F");
+    EXPECT_EQ(edit.text(), "<P>Full</P>\r");
+    EXPECT_EQ(counter.changes, 1);
+}
+
+TEST_F(ScintillaEditTest, AnOuterDropInsertsAtItsPointAndSelectsIt) {
+    load("<P></P>");
+    QMimeData data;
+    data.setText("dropped");
+    EXPECT_TRUE(drop(data));
+    EXPECT_EQ(edit.text(), "dropped<P></P>");
+    EXPECT_EQ(edit.selection(), (Selection{0, 7}));
+    EXPECT_EQ(counter.changes, 1);
+    edit.undo();
+    EXPECT_EQ(edit.text(), "<P></P>");
+}
+
+TEST_F(ScintillaEditTest, DroppedFilesAreLeftToTheWindow) {
+    load("<P></P>");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/tmp/page.htm")});
+    EXPECT_FALSE(drop(data));
+    EXPECT_EQ(edit.text(), "<P></P>");
+}
+
+}  // namespace
