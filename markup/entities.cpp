@@ -1,0 +1,38 @@
+// Entities and accents.
+#include "markup/entities.h"
+
+#include <cstdint>
+#include <string>
+
+#include "dialogs/prompt_dialogs.h"
+#include "markup/tag_case.h"
+#include "platform/utf8.h"
+#include "shell/app_state.h"
+
+namespace markup {
+
+Outcome InsertEntity(platform::EditControl& edit, std::string_view entityName) {
+    return InsertPlain(edit, "&" + std::string(entityName) + ";");
+}
+
+Outcome MakeAccent(platform::EditControl& edit, std::string_view accentName) {
+    const SelectionSpan s = GetSelectionSpan(edit);
+    if (!s.selected()) return InsertEntity(edit, accentName);
+    const std::string text = edit.text();
+    const int letterLength = platform::characterLength(text, s.start, EncodingOf(edit) == TextEncoding::Utf8);
+    const std::string entity = "&" + text.substr(s.start, letterLength) + std::string(accentName) + ";";
+    SetSelection(edit, s.start, s.start + letterLength);
+    if (!edit.replaceSelection(entity)) {
+        SetSelection(edit, s.start, s.end);
+        return Outcome::Refused;
+    }
+    SetSelection(edit, s.start, s.start + static_cast<int>(entity.size()));
+    return Outcome::Done;
+}
+
+Outcome AsciiByValue(platform::EditControl& edit) {
+    if (dialogs::RunNumberPrompt("Ascii Code") != 1) return Outcome::Cancelled;
+    return InsertEntity(edit, "#" + std::to_string(static_cast<std::int16_t>(shell::app().promptNumber)));
+}
+
+}  // namespace markup

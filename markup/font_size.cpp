@@ -1,0 +1,81 @@
+// The font-size constructs and their commands.
+#include "markup/font_size.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dialogs/font_dialogs.h"
+#include "dialogs/prompt_dialogs.h"
+#include "markup/tag_case.h"
+#include "platform/decimal.h"
+#include "platform/profile.h"
+#include "platform/utf8.h"
+#include "shell/app_state.h"
+
+namespace markup {
+namespace {
+
+std::string fontTag(std::int16_t size) {
+    return "<FONT SIZE=" + std::string(size < 0 ? "-" : "+") + std::to_string(std::abs(static_cast<int>(size))) + ">";
+}
+
+constexpr const char* FONT_CLOSE = "</FONT>";
+
+Outcome wrapSized(platform::EditControl& edit, const std::string& opening, std::string_view closing) {
+    const SelectionSpan s = GetSelectionSpan(edit);
+    if (WarnsForEmptySelection(s)) return SelectTextWarning();
+    const TextEncoding encoding = EncodingOf(edit);
+    return ReplaceAndSelect(edit, s,
+                            ApplyTagCase(opening, encoding) + CopySelectedText(edit, s) + ApplyTagCase(closing, encoding));
+}
+
+std::int16_t fontSetting(const char* key, const char* def) {
+    const std::string value = platform::GetPrivateProfileString("Font", key, def, shell::app().settingsPath, 8);
+    return static_cast<std::int16_t>(platform::DecimalValue(value));
+}
+
+}  // namespace
+
+Outcome WrapFontSize(platform::EditControl& edit, std::int16_t size) { return wrapSized(edit, fontTag(size), FONT_CLOSE); }
+
+Outcome WrapBaseFont(platform::EditControl& edit, std::int16_t size) {
+    char opening[24];
+    std::snprintf(opening, sizeof opening, "<BASEFONT SIZE=%2d>", size);
+    return wrapSized(edit, opening, "</BASEFONT>");
+}
+
+Outcome FontCurve(platform::EditControl& edit, std::int16_t size, std::int16_t increment, std::int16_t maxHeight) {
+    const SelectionSpan s = GetSelectionSpan(edit);
+    if (!s.selected()) return SelectTextWarning();
+    const std::string text = CopySelectedText(edit, s);
+    const bool utf8 = EncodingOf(edit) == TextEncoding::Utf8;
+    const auto height = static_cast<std::uint16_t>(maxHeight);
+    std::string out;
+    for (int i = 0; i < static_cast<int>(text.size());) {
+        const int n = platform::characterLength(text, i, utf8);
+        size = static_cast<std::int16_t>(size + increment);
+        if (static_cast<std::uint16_t>(std::abs(static_cast<int>(size))) >= height)
+            increment = static_cast<std::int16_t>(-increment);
+        out += fontTag(size) + text.substr(i, n) + FONT_CLOSE;
+        i += n;
+    }
+    return ReplaceAndSelect(edit, s, out);
+}
+
+Outcome FontSizeCommand(platform::EditControl& edit) {
+    if (!dialogs::RunFontSizeDialog(dialogs::FontSizeMode::SizeOnly)) return Outcome::Cancelled;
+    return WrapFontSize(edit, fontSetting("Size", "1"));
+}
+
+Outcome FontCurveCommand(platform::EditControl& edit) {
+    if (!dialogs::RunFontSizeDialog(dialogs::FontSizeMode::Curve)) return Outcome::Cancelled;
+    return FontCurve(edit, fontSetting("Size", "1"), fontSetting("Increment", "1"), fontSetting("MaxHeight", "5"));
+}
+
+Outcome BaseFontCommand(platform::EditControl& edit) {
+    if (dialogs::RunNumberPrompt("Base Font Size") != 1) return Outcome::Cancelled;
+    return WrapBaseFont(edit, static_cast<std::int16_t>(shell::app().promptNumber));
+}
+
+}  // namespace markup

@@ -1,0 +1,61 @@
+// The selection primitives and the placement rules of insertions.
+#include "markup/selection.h"
+
+#include "markup/tag_case.h"
+#include "shell/app_state.h"
+#include "shell/message_boxes.h"
+
+namespace markup {
+
+using platform::EditControl;
+
+SelectionSpan GetSelectionSpan(const EditControl& edit) {
+    const platform::Selection s = edit.selection();
+    return {s.end - s.start + 1, s.start, s.end};
+}
+
+std::string CopySelectedText(const EditControl& edit, const SelectionSpan& selection) {
+    return edit.text().substr(selection.start, selection.span - 1);
+}
+
+void SetSelection(EditControl& edit, int start, int end) { edit.setSelection(start, end); }
+
+Outcome InsertPlain(EditControl& edit, std::string_view text) {
+    const SelectionSpan s = GetSelectionSpan(edit);
+    if (s.selected()) SetSelection(edit, s.start, s.start);
+    if (!edit.replaceSelection(text)) {
+        SetSelection(edit, s.start, s.end);
+        return Outcome::Refused;
+    }
+    if (s.selected()) SetSelection(edit, s.start, s.end + static_cast<int>(text.size()));
+    return Outcome::Done;
+}
+
+Outcome InsertCased(EditControl& edit, std::string_view text) {
+    return InsertPlain(edit, ApplyTagCase(text, EncodingOf(edit)));
+}
+
+Outcome InsertSpaced(EditControl& edit, std::string_view word) {
+    return InsertCased(edit, " " + std::string(word) + " ");
+}
+
+Outcome ReplaceAndSelect(EditControl& edit, const SelectionSpan& selection, std::string_view construct) {
+    if (!edit.replaceSelection(construct)) return Outcome::Refused;
+    SetSelection(edit, selection.start, selection.start + static_cast<int>(construct.size()));
+    return Outcome::Done;
+}
+
+Outcome ReplaceSelection(EditControl& edit, std::string_view text) {
+    return edit.replaceSelection(text) ? Outcome::Done : Outcome::Refused;
+}
+
+bool WarnsForEmptySelection(const SelectionSpan& selection) {
+    return !selection.selected() && shell::app().options.WarningSelectArea != 0;
+}
+
+Outcome SelectTextWarning() {
+    shell::ShowSelectTextWarning();
+    return Outcome::Warned;
+}
+
+}  // namespace markup

@@ -1,0 +1,64 @@
+// The tag case over ASCII and the Latin-1 letters, in either encoding of the document.
+#include "markup/tag_case.h"
+
+#include "platform/utf8.h"
+#include "shell/app_state.h"
+
+namespace markup {
+namespace {
+
+enum class LetterCase { Upper, Lower };
+
+// Latin-1 letters come in pairs 0x20 apart: U+00C0..U+00DE and U+00E0..U+00FE, without the
+// multiplication and division signs. The same holds for the Windows-1252 bytes and for the
+// second byte of their UTF-8 forms (0xC3 0x80..0x9E, 0xC3 0xA0..0xBE).
+unsigned char convertLatin1(unsigned char code, LetterCase to) {
+    const unsigned char low = code & 0x3F;   // position within the block of 64
+    const bool upperBlock = low < 0x20;
+    if (low == 0x17 || low == 0x37 || low == 0x1F || low == 0x3F) return code;   // × ÷ ß ÿ
+    if (to == LetterCase::Upper && !upperBlock) return static_cast<unsigned char>(code - 0x20);
+    if (to == LetterCase::Lower && upperBlock) return static_cast<unsigned char>(code + 0x20);
+    return code;
+}
+
+char convertAscii(char c, LetterCase to) {
+    if (to == LetterCase::Upper && c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    if (to == LetterCase::Lower && c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+    return c;
+}
+
+void convertUtf8(std::string& text, LetterCase to) {
+    for (int i = 0; i < static_cast<int>(text.size());) {
+        const int n = platform::characterLength(text, i, true);
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto second = n == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (n == 1) text[i] = convertAscii(text[i], to);
+        else if (lead == 0xC3 && second >= 0x80) text[i + 1] = static_cast<char>(convertLatin1(second, to));
+        i += n;
+    }
+}
+
+void convertAnsi(std::string& text, LetterCase to) {
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        c = code >= 0xC0 ? static_cast<char>(convertLatin1(code, to)) : convertAscii(c, to);
+    }
+}
+
+}  // namespace
+
+TextEncoding EncodingOf(const platform::EditControl& edit) {
+    return platform::isValidUtf8(edit.text()) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+}
+
+std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {
+    std::string out(text);
+    const int style = shell::app().options.TagStyle;
+    if (style != 0 && style != 1) return out;
+    const LetterCase to = style == 0 ? LetterCase::Upper : LetterCase::Lower;
+    if (encoding == TextEncoding::Utf8) convertUtf8(out, to);
+    else convertAnsi(out, to);
+    return out;
+}
+
+}  // namespace markup
