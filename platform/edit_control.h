@@ -29,6 +29,7 @@ public:
     virtual std::string text() const = 0;
     virtual int length() const = 0;
     // Replaces the whole text; selection and undo history are gone, the caret is at 0.
+    // Not held to the limit; raises one change notification, also for an unchanged text.
     virtual void setText(std::string_view text) = 0;
 
     virtual Selection selection() const = 0;
@@ -49,9 +50,10 @@ public:
     virtual void beginUndoGroup() = 0;
     virtual void endUndoGroup() = 0;
 
+    // With nothing selected, cut and copy do nothing and the clipboard keeps its text.
     virtual void cut() = 0;
     virtual void copy() = 0;
-    virtual void paste() = 0;
+    virtual void paste() = 0;   // as replaceSelection with the clipboard's text
     virtual void clear() = 0;   // deletes the selection
     virtual bool clipboardHasText() const = 0;
 

@@ -84,6 +84,9 @@ TYPED_TEST(EditConformance, KeepsExactlyTheBytesItIsGiven) {
         EXPECT_EQ(this->recorder.seen.back(), text);
         EXPECT_EQ(this->recorder.seen.size(), 2u);
     }
+    this->load("");
+    this->edit->setText("");
+    EXPECT_EQ(this->recorder.seen, (std::vector<std::string>{""}));
 }
 
 TYPED_TEST(EditConformance, ClampsAndOrdersTheSelection) {
