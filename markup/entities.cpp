@@ -18,15 +18,14 @@ Outcome InsertEntity(platform::EditControl& edit, std::string_view entityName) {
 Outcome MakeAccent(platform::EditControl& edit, std::string_view accentName) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return InsertEntity(edit, accentName);
-    const std::string text = edit.text();
-    const int letterLength = platform::characterLength(text, s.start, EncodingOf(edit) == TextEncoding::Utf8);
-    const std::string entity = "&" + text.substr(s.start, letterLength) + std::string(accentName) + ";";
+    const std::string text = CopySelectedText(edit, s);
+    const int letterLength = platform::characterLength(text, 0, EncodingOf(edit) == TextEncoding::Utf8);
+    const std::string entity = "&" + text.substr(0, letterLength) + std::string(accentName) + ";";
     SetSelection(edit, s.start, s.start + letterLength);
-    if (!edit.replaceSelection(entity)) {
+    if (ReplaceAndSelect(edit, s, entity) == Outcome::Refused) {
         SetSelection(edit, s.start, s.end);
         return Outcome::Refused;
     }
-    SetSelection(edit, s.start, s.start + static_cast<int>(entity.size()));
     return Outcome::Done;
 }
 

@@ -60,7 +60,7 @@ Outcome JavaAppletCommand(platform::EditControl& edit) {
 Outcome GotoLineCommand(platform::EditControl& edit) {
     if (dialogs::RunNumberPrompt("Line Number") != 1) return Outcome::Cancelled;
     const int line = promptedNumber() - 1;
-    const int index = line == -1 ? edit.lineIndex(edit.lineFromOffset(edit.selection().start)) : edit.lineIndex(line);
+    const int index = line == -1 ? edit.lineIndex(edit.lineFromOffset(GetSelectionSpan(edit).start)) : edit.lineIndex(line);
     if (index < 0) return Outcome::Done;
     SetSelection(edit, index, index + edit.lineLength(index));
     return Outcome::Done;

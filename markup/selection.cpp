@@ -14,8 +14,10 @@ SelectionSpan GetSelectionSpan(const EditControl& edit) {
     return {s.end - s.start + 1, s.start, s.end};
 }
 
+std::string DocumentText(const EditControl& edit) { return edit.text(); }
+
 std::string CopySelectedText(const EditControl& edit, const SelectionSpan& selection) {
-    return edit.text().substr(selection.start, selection.span - 1);
+    return DocumentText(edit).substr(selection.start, selection.span - 1);
 }
 
 void SetSelection(EditControl& edit, int start, int end) { edit.setSelection(start, end); }

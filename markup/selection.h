@@ -25,6 +25,8 @@ struct SelectionSpan {
 };
 
 SelectionSpan GetSelectionSpan(const platform::EditControl& edit);
+// The control's whole text.
+std::string DocumentText(const platform::EditControl& edit);
 // The selected text; empty when nothing is selected.
 std::string CopySelectedText(const platform::EditControl& edit, const SelectionSpan& selection);
 // start == end places the caret; the control brings the selection into view.

@@ -1,6 +1,7 @@
 // The tag case over ASCII and the Latin-1 letters, in either encoding of the document.
 #include "markup/tag_case.h"
 
+#include "markup/selection.h"
 #include "platform/utf8.h"
 #include "shell/app_state.h"
 
@@ -48,7 +49,7 @@ void convertAnsi(std::string& text, LetterCase to) {
 }  // namespace
 
 TextEncoding EncodingOf(const platform::EditControl& edit) {
-    return platform::isValidUtf8(edit.text()) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    return platform::isValidUtf8(DocumentText(edit)) ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
 std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {

@@ -28,6 +28,13 @@ TEST(SelectionPrimitives, InsertionGoesInFrontAndKeepsTheSelection) {
     }
 }
 
+TEST(SelectionPrimitives, AnInsertionAndTheOldSelectionWrapAsOne) {
+    Harness h("a[x]b");
+    h.command(531);
+    h.command(601);
+    EXPECT_EQ(h.editState(), "a[<B> ALIGN=\"LEFT\" x</B>]b");
+}
+
 TEST(SelectionPrimitives, CopySelectedText) {
     Harness h("ab|cd");
     EXPECT_EQ(markup::CopySelectedText(h.edit(), markup::GetSelectionSpan(h.edit())), "");
