@@ -1,6 +1,7 @@
 // The one writer and the one reading rule of every history list.
 #include "docs/history.h"
 
+#include "dialogs/dialog_fields.h"
 #include "docs/paths.h"
 #include "platform/profile.h"
 
@@ -12,8 +13,7 @@ std::string keyOf(std::string_view base, unsigned index) { return std::string(ba
 std::string readEntry(std::string_view section, std::string_view base, unsigned index, const std::string& settingsPath,
                       HistoryValues values) {
     std::string value = platform::GetPrivateProfileString(section, keyOf(base, index), "", settingsPath);
-    if (values == HistoryValues::Cut && value.size() > DIALOG_VALUE_LENGTH) value.resize(DIALOG_VALUE_LENGTH);
-    return value;
+    return values == HistoryValues::Cut ? dialogs::CutDialogValue(value) : value;
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // dropped files, the recent-files items, layout, closing, and dispatch of every command.
 #include "shell/wndproc.h"
 
-#include "docs/activity_log.h"
 #include "docs/document_file.h"
 #include "docs/history.h"
+#include "docs/file_dialogs.h"
+#include "markup/colours.h"
 #include "markup/command_table.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -68,6 +69,8 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     s.editWindow = &window.createEditControl(wrap.empty() || wrap[0] != 'n');
     s.editWindow->setListener(&editNotifications);
     s.editWindow->setLimit(EDIT_TEXT_LIMIT);
+    docs::InitFileDialogs();
+    markup::InitColourChooser();
     settings::LoadOptions();
     window.menuBar() = resources::mainMenu();
     removeOptionalMenus(window.menuBar());

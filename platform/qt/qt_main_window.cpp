@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/messages.h"
+#include "platform/qt/accelerator_keys.h"
 #include "platform/qt/scintilla_edit.h"
 #include "resources/accelerators.h"
 #include "shell/wndproc.h"
@@ -37,24 +38,6 @@ protected:
 private:
     QtMainWindow* window_;
 };
-
-QKeySequence sequenceOf(const resources::Accelerator& accelerator) {
-    const resources::KeyChord chord = resources::chordOf(accelerator);
-    int key;
-    switch (chord.key) {
-    case resources::VK_RETURN: key = Qt::Key_Return; break;
-    case resources::VK_DELETE: key = Qt::Key_Delete; break;
-    case resources::VK_F5: key = Qt::Key_F5; break;
-    case resources::VK_F10: key = Qt::Key_F10; break;
-    case resources::VK_F11: key = Qt::Key_F11; break;
-    case resources::VK_F12: key = Qt::Key_F12; break;
-    default: key = chord.key; break;   // letters and digits share their codes with Qt::Key
-    }
-    Qt::KeyboardModifiers modifiers;
-    if (chord.ctrl) modifiers |= Qt::ControlModifier;
-    if (chord.alt) modifiers |= Qt::AltModifier;
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
-}
 
 QString menuText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
@@ -149,19 +132,16 @@ QAction* QtMainWindow::actionFor(int command) const {
 
 void QtMainWindow::makeAccelerators() {
     for (const resources::Accelerator& accelerator : resources::ACCELERATORS) {
-        auto* shortcut = new QShortcut(sequenceOf(accelerator), this);
-        shortcut->setContext(Qt::WindowShortcut);
+        const QKeyCombination key = acceleratorKey(accelerator);
+        std::vector<QKeySequence> sequences{QKeySequence(key)};
+        // The keypad's Enter is the same key for the accelerator table.
+        if (key.key() == Qt::Key_Return)
+            sequences.emplace_back(QKeyCombination(key.keyboardModifiers() | Qt::KeypadModifier, Qt::Key_Enter));
         const int command = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { send(WM_COMMAND, command, 0); });
-        if (accelerator.kind == resources::AK::Key && accelerator.code == resources::VK_RETURN) {
-            // The keypad's Enter is the same key for the accelerator table.
-            const resources::KeyChord chord = resources::chordOf(accelerator);
-            Qt::KeyboardModifiers modifiers = Qt::KeypadModifier;
-            if (chord.ctrl) modifiers |= Qt::ControlModifier;
-            if (chord.alt) modifiers |= Qt::AltModifier;
-            auto* keypad = new QShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key_Enter)), this);
-            keypad->setContext(Qt::WindowShortcut);
-            connect(keypad, &QShortcut::activated, this, [this, command] { send(WM_COMMAND, command, 0); });
+        for (const QKeySequence& sequence : sequences) {
+            auto* shortcut = new QShortcut(sequence, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, command] { send(WM_COMMAND, command, 0); });
         }
     }
 }

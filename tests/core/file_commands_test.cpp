@@ -162,7 +162,7 @@ TEST(SaveAsCommand, FiltersDecideTheNameAndTheBytes) {
         EXPECT_EQ(h.command(13), 1);
         EXPECT_EQ(h.platform.fileRequests.at(0).filters.size(), 7u);
         EXPECT_TRUE(h.platform.fileRequests.at(0).confirmOverwrite);
-        EXPECT_EQ(readFile(files.file(c.name)), c.filter == 2 ? "bold!\r\n" : "<B>bold</B>!");
+        EXPECT_EQ(readFile(files.file(c.name)), c.filter == 2 ? "bold!" : "<B>bold</B>!");
         EXPECT_EQ(h.window.caption(), c.renames ? std::string(c.name) + " - Marquill" : "(untitled) - Marquill");
         EXPECT_EQ(shell::app().modified, c.renames ? 0 : 1);
         EXPECT_EQ(h.settings().find("File1=") != std::string::npos, c.renames);

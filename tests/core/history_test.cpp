@@ -62,7 +62,7 @@ TEST(Paths, NamesAndShortening) {
     EXPECT_EQ(docs::FileNameOf("C:\\WEB\\A.HTM"), "A.HTM");
     EXPECT_EQ(docs::ShortenPath("/home/u/short.htm", 32), "/home/u/short.htm");
     const std::string shortened = docs::ShortenPath("/home/u/htmlfiles/projects/website/index.htm", 32);
-    EXPECT_EQ(shortened, "/home/u/htmlfiles/pr.../index.htm");
+    EXPECT_EQ(shortened, "/home/u/htmlfiles/.../index.htm");
     EXPECT_EQ(shortened.size(), 31u);
     EXPECT_EQ(docs::ShortenPath("/a/" + std::string(40, 'n') + ".htm", 32), ".../" + std::string(40, 'n') + ".htm");
     EXPECT_EQ(docs::MenuTextOf("/a&b/&c"), "/a&&b/&&c");

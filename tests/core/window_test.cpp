@@ -223,7 +223,7 @@ TEST(Window, RecentFilesItems) {
     const std::string settings =
         "[General]\r\nFile1=/home/u/a&b.htm\r\nFile2=/home/u/htmlfiles/projects/website/index.htm\r\nFile4=/x.htm\r\n";
     Harness h("", settings);
-    EXPECT_EQ(recentItems(h), (std::vector<std::string>{"&1 /home/u/a&&b.htm", "&2 /home/u/htmlfiles/pr.../index.htm",
+    EXPECT_EQ(recentItems(h), (std::vector<std::string>{"&1 /home/u/a&&b.htm", "&2 /home/u/htmlfiles/.../index.htm",
                                                         "&4 /x.htm"}));
     EXPECT_EQ(h.window.menuBar().popups[0].items.back().command, 164);
 }

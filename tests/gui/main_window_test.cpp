@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,7 +48,7 @@ protected:
 
 QStringList menuTitles(QMainWindow& window) {
     QStringList titles;
-    for (QAction* action : window.menuBar()->actions()) titles << action->text();
+    for (QAction* action : window.QMainWindow::menuBar()->actions()) titles << action->text();
     return titles;
 }
 
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
     EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
     EXPECT_EQ(menuTitles(*window), (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
                                                 "Ch&aracter", "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
-    QMenu* file = window->menuBar()->actions().at(0)->menu();
+    QMenu* file = window->QMainWindow::menuBar()->actions().at(0)->menu();
     QStringList items;
     for (QAction* action : file->actions()) items << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-", "&Insert File...",
@@ -107,13 +108,17 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
     EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 24);
     EXPECT_EQ(shell::app().modified, 0);
 
-    for (Qt::Key key : {Qt::Key_F10, Qt::Key_F12}) {
-        QString title;
+    const std::pair<Qt::Key, int> dialogs[] = {{Qt::Key_F12, 7}, {Qt::Key_F10, 3}};   // Open, Save As
+    for (const auto& [key, filters] : dialogs) {
+        int shownFilters = 0;
         gui_support::whenModal([&](QWidget* dialog) {
-            title = dialog->objectName();
-            gui_support::clickButton(dialog, "Cancel");
+            if (auto* files = qobject_cast<QFileDialog*>(dialog)) shownFilters = static_cast<int>(files->nameFilters().size());
+            dialog->close();
         });
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        editor->setFocus();
         QTest::keyClick(editor, key);
-        EXPECT_EQ(title, "fileDialog");
+        EXPECT_EQ(shownFilters, filters);
     }
 }
