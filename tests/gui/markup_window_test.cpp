@@ -1,0 +1,126 @@
+// Markup commands in the real window: from the menu, from accelerators, through a prompt and
+// through the colour dialog; and the About box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
+#include "shell/app_state.h"
+#include "tests/core/harness.h"
+#include "tests/gui/gui_support.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+class MarkupWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::resetAppState();
+        platform::installPlatform(&qtPlatform);
+        shell::app().settingsPath = dir.file("marquill.ini");
+        window = std::make_unique<platform::qt::QtMainWindow>();
+        window->create("");
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        editor()->setFocus();
+    }
+    void TearDown() override {
+        window.reset();
+        platform::installPlatform(nullptr);
+    }
+    QWidget* editor() { return window->edit()->widget(); }
+    std::string state() {
+        const platform::Selection s = window->edit()->selection();
+        return testing_support::pictureOf(window->edit()->text(), s.start, s.end);
+    }
+    void setState(std::string_view picture) {
+        const auto p = testing_support::parsePicture(picture);
+        window->edit()->setText(p.text);
+        window->edit()->setSelection(p.start, p.end);
+    }
+
+    TempDir dir;
+    platform::qt::QtPlatform qtPlatform;
+    std::unique_ptr<platform::qt::QtMainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(MarkupWindowTest, AcceleratorsInsertTheirMarkup) {
+    struct Case {
+        const char* rule;
+        const char* before;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Ctrl+B bolds the selection", "a[bc]d", Qt::Key_B, Qt::ControlModifier, "a[<B>bc</B>]d"},
+        {"Alt+1 makes a heading", "[t]", Qt::Key_1, Qt::AltModifier, "[<H1>t</H1>]"},
+        {"Ctrl+L makes a list item", "[x]", Qt::Key_L, Qt::ControlModifier, "[<LI>x</LI>]"},
+        {"Alt+Enter inserts a rule", "a|", Qt::Key_Return, Qt::AltModifier, "a<HR>|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        setState(c.before);
+        QTest::keyClick(editor(), c.key, c.modifiers);
+        EXPECT_EQ(state(), c.after);
+    }
+}
+
+TEST_F(MarkupWindowTest, MenuItemAndPromptDialog) {
+    setState("x|");
+    QAction* bold = window->actionFor(601);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->text(), "&Bold\tCtrl+B");
+    bold->trigger();
+    EXPECT_EQ(state(), "x<B></B>|");
+
+    setState("|");
+    QString caption;
+    gui_support::whenModal([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        dialog->findChild<QLineEdit*>("control101")->setText("city");
+        gui_support::clickButton(dialog, "OK");
+    });
+    window->actionFor(755)->trigger();   // Forms > Name...
+    EXPECT_TRUE(caption.startsWith("Please input"));
+    EXPECT_NE(window->edit()->text().find("city"), std::string::npos);
+}
+
+TEST_F(MarkupWindowTest, ColourDialogResultIsInserted) {
+    setState("<BODY|>");
+    gui_support::whenModal([](QWidget* dialog) {
+        auto* colours = qobject_cast<QColorDialog*>(dialog);
+        ASSERT_NE(colours, nullptr);
+        colours->setCurrentColor(QColor(0x12, 0xAB, 0xEF));
+        colours->accept();
+    });
+    window->actionFor(854)->trigger();   // Background Colour
+    EXPECT_EQ(window->edit()->text(), "<BODY BGCOLOR=\"#12ABEF\" >");
+}
+
+TEST_F(MarkupWindowTest, AboutBoxOpensAnimatesAndCloses) {
+    bool timerRan = false;
+    QString title;
+    gui_support::whenModal([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        const QImage before = dialog->grab().toImage();
+        QTest::qWait(150);
+        timerRan = dialog->grab().toImage() != before;
+        gui_support::clickButton(dialog, "OK");
+    });
+    window->actionFor(91)->trigger();
+    EXPECT_EQ(title, "About Marquill");
+    EXPECT_TRUE(timerRan);
+}
