@@ -1,0 +1,89 @@
+// The Qt platform's services. Dialogs are owned by the active window, so they stay above it.
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QProcess>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QUrl>
+
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace {
+
+QWidget* owner() { return QApplication::activeWindow(); }
+
+QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+std::uint32_t rgbOf(const QColor& colour) { return colour.rgb() & 0xFFFFFFu; }
+
+}  // namespace
+
+int QtPlatform::messageBox(std::string_view text, std::string_view caption, int style) {
+    return showMessageBox(owner(), toQString(text), toQString(caption), style);
+}
+
+int QtPlatform::runDialog(const DialogTemplate& dialog, DialogProc& procedure) {
+    QtDialog host(dialog, procedure, owner());
+    return host.run();
+}
+
+FileDialogResult QtPlatform::chooseFile(const FileDialogRequest& request) { return runFileDialog(request, owner()); }
+
+std::optional<std::uint32_t> QtPlatform::chooseColour(std::uint32_t initial, CustomColours& custom) {
+    // The dialog reads the custom colours when it is made and keeps the user's changes in them.
+    for (std::size_t i = 0; i < custom.size(); ++i) QColorDialog::setCustomColor(static_cast<int>(i), colourOf(custom[i]));
+    QColorDialog dialog(colourOf(initial), owner());
+    dialog.setObjectName(QStringLiteral("colourDialog"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = rgbOf(QColorDialog::customColor(static_cast<int>(i)));
+    if (!accepted) return std::nullopt;
+    return rgbOf(dialog.selectedColor());
+}
+
+std::time_t QtPlatform::now() { return std::time(nullptr); }
+
+std::tm QtPlatform::localTime(std::time_t time) {
+    std::tm result{};
+    localtime_r(&time, &result);
+    return result;
+}
+
+bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments) list << QFile::decodeName(argument.c_str());
+    return QProcess::startDetached(QFile::decodeName(program.c_str()), list);
+}
+
+std::string QtPlatform::programPath() { return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(); }
+
+bool QtPlatform::openHelp(const std::string& helpFile) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(helpFile.c_str())));
+}
+
+void QtPlatform::setWaitCursor(bool waiting) {
+    if (waiting) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (QApplication::overrideCursor()) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool QtPlatform::applyDialogStyle() {
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!style) return false;
+    QApplication::setStyle(style);
+    return true;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,24 @@
+// The platform services on Qt: message boxes, dialogs from templates, the file and colour
+// choosers, the clock, program start, help and the dialogs' style.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace platform::qt {
+
+class QtPlatform final : public platform::Platform {
+public:
+    int messageBox(std::string_view text, std::string_view caption, int style) override;
+    int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+    FileDialogResult chooseFile(const FileDialogRequest& request) override;
+    std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
+    std::time_t now() override;
+    std::tm localTime(std::time_t time) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::string programPath() override;
+    bool openHelp(const std::string& helpFile) override;
+    void setWaitCursor(bool waiting) override;
+    bool applyDialogStyle() override;
+};
+
+}  // namespace platform::qt
