@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSessionManager>
@@ -148,6 +149,7 @@ void QtMainWindow::makeAccelerators() {
 
 EditControl& QtMainWindow::createEditControl(bool wordWrap) {
     edit_ = new ScintillaEdit(client_);
+    edit_->setEditorFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit_->setWordWrap(wordWrap);
     edit_->widget()->installEventFilter(this);
     for (QObject* child : edit_->widget()->children())
@@ -203,6 +205,12 @@ bool QtMainWindow::dropFiles(QDropEvent* event) {
     event->acceptProposedAction();
     send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop), 0);
     return true;
+}
+
+bool QtMainWindow::event(QEvent* event) {
+    // Activation gives the focus back to the document, as WM_SETFOCUS does.
+    if (event->type() == QEvent::WindowActivate) send(WM_SETFOCUS, 0, 0);
+    return QMainWindow::event(event);
 }
 
 void QtMainWindow::dragEnterEvent(QDragEnterEvent* event) {
