@@ -1,20 +1,19 @@
-// The tag-stripping rule: copy runs between tags in bulk.
+// The tag-stripping rule, one pass over the text into storage of the text's size.
 #include "markup/strip_tags.h"
 
 namespace markup {
 
 std::string StripTags(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find('<', at);
-        kept.append(text.substr(at, open - at));
-        if (open == std::string_view::npos) break;
-        const std::size_t close = text.find('>', open + 1);
-        if (close == std::string_view::npos) break;
-        at = close + 1;
+    std::string kept(text.size(), '\0');
+    char* at = kept.data();
+    bool copying = true;
+    for (const char c : text) {
+        if (c == '<') copying = false;
+        *at = c;
+        at += copying;
+        if (c == '>') copying = true;
     }
+    kept.resize(static_cast<std::size_t>(at - kept.data()));
     return kept;
 }
 

@@ -1,0 +1,73 @@
+// The command-line Save As, reporting on standard error with the editor's own texts.
+#include "docs/save_as_command.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "docs/conversions.h"
+#include "docs/document_file.h"
+#include "shell/message_boxes.h"
+
+namespace docs {
+namespace {
+
+struct FormName {
+    std::string_view name;
+    int filter;
+};
+
+constexpr FormName FORM_NAMES[] = {
+    {"html", FILTER_HTML}, {"text", FILTER_WITHOUT_HTML}, {"unix", FILTER_UNIX},
+    {"c", FILTER_C},       {"perl", FILTER_PERL},         {"js", FILTER_JAVASCRIPT},
+};
+
+constexpr std::string_view USAGE =
+    "Usage: marquill --save-as FORM INPUT OUTPUT\n"
+    "FORM is one of html, text, unix, c, perl, js\n";
+
+constexpr std::string_view SIZE_LIMIT_TEXT =
+    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.";
+
+std::optional<int> filterNamed(std::string_view name) {
+    for (const FormName& form : FORM_NAMES)
+        if (form.name == name) return form.filter;
+    return std::nullopt;
+}
+
+// The page as Open reads it: refused at the size limit, line ends repaired.
+std::optional<std::string> readPage(const std::string& path, std::ostream& err) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size >= static_cast<std::uintmax_t>(READ_LIMIT)) {
+        err << SIZE_LIMIT_TEXT << '\n';
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = ReadDocumentFile(path);
+    if (!bytes) return std::nullopt;
+    return ExpandLineEnds(std::move(*bytes));
+}
+
+}  // namespace
+
+int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& err) {
+    const std::optional<int> filter = arguments.size() == 3 ? filterNamed(arguments[0]) : std::nullopt;
+    if (!filter) {
+        err << USAGE;
+        return 2;
+    }
+    const std::string& input = arguments[1];
+    const std::string& output = arguments[2];
+    const std::optional<std::string> page = readPage(input, err);
+    if (!page) {
+        err << shell::FormatWithArgument("Could not read file %s!", input) << '\n';
+        return 1;
+    }
+    if (!WriteConverted(*filter, *page, output)) {
+        err << shell::FormatWithArgument("Could not write file %s", output) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace docs

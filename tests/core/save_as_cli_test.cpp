@@ -1,0 +1,121 @@
+// "marquill --save-as FORM INPUT OUTPUT" run as a user runs it: no window, no display.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docs/conversions.h"
+#include "tests/core/child_process.h"
+#include "tests/core/harness.h"
+
+using testing_support::ChildOptions;
+using testing_support::ChildResult;
+using testing_support::readFile;
+using testing_support::runChild;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+
+constexpr const char* SIZE_TEXT =
+    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.\n";
+
+// Runs marquill in the folder with no display in its environment.
+ChildResult saveAs(const TempDir& folder, const std::vector<std::string>& arguments, long fileSizeLimit = -1) {
+    std::vector<std::string> argv{MARQUILL_PROGRAM, "--save-as"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ChildOptions options;
+    options.workingFolder = folder.path().string();
+    options.environment = {"PATH=/usr/bin:/bin", "HOME=" + folder.path().string()};
+    options.fileSizeLimit = fileSizeLimit;
+    return runChild(argv, options);
+}
+
+}  // namespace
+
+TEST(SaveAsCommandLine, EachFormWritesWhatSaveAsWrites) {
+    const std::string file = "<P>\"#\" $x @y 50% it's\n<B>b</B>\r\nend";   // LF line ends repaired as on opening
+    const std::string page = "<P>\"#\" $x @y 50% it's\r\n<B>b</B>\r\nend";
+    const std::pair<const char*, int> forms[] = {
+        {"html", docs::FILTER_HTML}, {"text", docs::FILTER_WITHOUT_HTML}, {"unix", docs::FILTER_UNIX},
+        {"c", docs::FILTER_C},       {"perl", docs::FILTER_PERL},         {"js", docs::FILTER_JAVASCRIPT},
+    };
+    for (const auto& [form, filter] : forms) {
+        SCOPED_TRACE(form);
+        TempDir dir;
+        writeFile(dir.file("page.htm"), file);
+        const ChildResult run = saveAs(dir, {form, "page.htm", "out"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(readFile(dir.file("out")), docs::ConvertForSaveAs(filter, page).value());
+        EXPECT_EQ(readFile(dir.file("page.htm")), file);
+    }
+    TempDir dir;
+    writeFile(dir.file("page.htm"), file);
+    ASSERT_EQ(saveAs(dir, {"text", "page.htm", "page.txt"}).exitCode, 0);
+    EXPECT_EQ(readFile(dir.file("page.txt")), "\"#\" $x @y 50% it's\r\nb\r\nend");
+}
+
+TEST(SaveAsCommandLine, SizeLimitOfOpening) {
+    TempDir dir;
+    writeFile(dir.file("largest.htm"), std::string(31999, '"'));
+    writeFile(dir.file("big.htm"), std::string(32000, 'a'));
+    const ChildResult largest = saveAs(dir, {"c", "largest.htm", "largest.c"});
+    EXPECT_EQ(largest.exitCode, 0);
+    EXPECT_EQ(readFile(dir.file("largest.c")), docs::SaveAsProgram(std::string(31999, '"'), docs::FORM_C));
+
+    const ChildResult big = saveAs(dir, {"unix", "big.htm", "big.out"});
+    EXPECT_EQ(big.exitCode, 1);
+    EXPECT_EQ(big.err, std::string(SIZE_TEXT) + "Could not read file big.htm!\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("big.out")));
+}
+
+TEST(SaveAsCommandLine, ReadAndWriteFailures) {
+    struct Case {
+        const char* rule;
+        std::string input, output, err;
+    };
+    const Case cases[] = {
+        {"a missing input", "missing.htm", "out.c", "Could not read file missing.htm!\n"},
+        {"a folder as input", "folder", "out.c", "Could not read file folder!\n"},
+        {"a folder in the output's place", "page.htm", "folder", "Could not write file folder\n"},
+        {"an output in a missing folder", "page.htm", "nowhere/out.c", "Could not write file nowhere/out.c\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        TempDir dir;
+        writeFile(dir.file("page.htm"), "<P>page");
+        std::filesystem::create_directory(dir.file("folder"));
+        writeFile(dir.file("folder/inside"), "kept");
+        const ChildResult run = saveAs(dir, {"c", c.input, c.output});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.c")));
+        EXPECT_EQ(readFile(dir.file("folder/inside")), "kept");
+    }
+}
+
+TEST(SaveAsCommandLine, AFailedWriteLeavesTheExistingFileAsItWas) {
+    TempDir dir;
+    writeFile(dir.file("page.htm"), "<P>page");
+    writeFile(dir.file("page.pl"), "old script");
+    const ChildResult run = saveAs(dir, {"perl", "page.htm", "page.pl"}, 64);   // the disk is full after 64 bytes
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Could not write file page.pl\n");
+    EXPECT_EQ(readFile(dir.file("page.pl")), "old script");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);   // no temporary left
+}
+
+TEST(SaveAsCommandLine, WrongArgumentsShowTheUsage) {
+    const std::vector<std::string> cases[] = {{}, {"c", "page.htm"}, {"pdf", "page.htm", "out"}, {"c", "page.htm", "out", "more"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        TempDir dir;
+        writeFile(dir.file("page.htm"), "<P>page");
+        const ChildResult run = saveAs(dir, arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.rfind("Usage: marquill --save-as FORM INPUT OUTPUT\n", 0), 0u) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+    }
+}
