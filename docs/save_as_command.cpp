@@ -1,9 +1,11 @@
 // The command-line Save As, reporting on standard error with the editor's own texts.
 #include "docs/save_as_command.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "docs/conversions.h"
 #include "docs/document_file.h"

@@ -7,10 +7,13 @@
 
 #include "build_settings.h"
 #include "docs/conversions.h"
+#include "platform/file_dialog.h"
+#include "shell/app_state.h"
 #include "tests/core/child_process.h"
 #include "tests/core/harness.h"
 
 using namespace std::string_literals;
+using testing_support::Harness;
 using testing_support::readFile;
 using testing_support::runChild;
 using testing_support::TempDir;
@@ -226,4 +229,23 @@ TEST(WriteConverted, WritesTheWholeConversionOrLeavesThePlaceAsItWas) {
     EXPECT_EQ(docs::WriteConverted(docs::FILTER_UNIX, page, dir.file("missing/folder.htm")), 0);
     EXPECT_EQ(docs::WriteConverted(9, page, dir.file("unknown")), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("unknown")));
+}
+
+TEST(SaveAsCommand, AConversionLeavesTheDocumentAsItWas) {
+    for (int filter = docs::FILTER_WITHOUT_HTML; filter <= docs::FILTER_JAVASCRIPT; ++filter) {
+        SCOPED_TRACE(filter);
+        TempDir files;
+        writeFile(files.file("page.htm"), "<P>\"#\"");
+        Harness h("", "", files.file("page.htm"));
+        h.edit().type(" it's $5 @ 50%\r\nend");
+        const std::string text = h.text();
+        h.platform.fileAnswers = {platform::FileDialogResult{true, files.file("converted"), filter}};
+        EXPECT_EQ(h.command(13), 1);
+        EXPECT_EQ(readFile(files.file("converted")), docs::ConvertForSaveAs(filter, text).value());
+        EXPECT_EQ(h.text(), text);
+        EXPECT_EQ(h.window.caption(), "page.htm - Marquill");
+        EXPECT_EQ(shell::app().currentPath, files.file("page.htm"));
+        EXPECT_EQ(shell::app().modified, 1);
+        EXPECT_EQ(readFile(files.file("page.htm")), "<P>\"#\"");
+    }
 }
