@@ -4,6 +4,7 @@
 #include "platform/qt/qt_file_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,7 +56,8 @@ FileDialog::FileDialog(const FileDialogRequest& request, QWidget* owner) : QFile
     setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.title.empty()) setWindowTitle(toQString(request.title));
     setDefaultSuffix(toQString(request.defaultExtension));
-    if (!request.initialDirectory.empty()) setDirectory(QFile::decodeName(request.initialDirectory.c_str()));
+    // Without a folder the dialog starts in the current one, not in the one Qt visited last.
+    setDirectory(request.initialDirectory.empty() ? QDir::currentPath() : QFile::decodeName(request.initialDirectory.c_str()));
     if (!request.fileName.empty()) selectFile(QFile::decodeName(request.fileName.c_str()));
 
     QStringList texts;

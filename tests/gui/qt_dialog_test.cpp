@@ -1,5 +1,5 @@
 // The Qt platform's dialogs, offscreen: a template of every control kind driven by control id,
-// message boxes, the file dialog's filters and the colour chooser's custom colours.
+// message boxes, the file dialog's filters, the colour chooser's custom colours, program start.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -417,6 +418,22 @@ TEST_F(QtFileDialog, BrowseFiltersByTheGivenPatterns) {
     }
 }
 
+TEST_F(QtFileDialog, WithoutAFolderStartsInTheCurrentOne) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    TempDir current;
+    std::filesystem::current_path(current.path());
+    FileDialogRequest browse = request(FileDialogKind::Browse, docs::BrowseFilters(), 1);
+    browse.initialDirectory.clear();
+    QString started;
+    gui_support::whenModal([&](QWidget* dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) started = files->directory().absolutePath();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    ui.chooseFile(browse);   // after the other tests' dialogs visited other folders
+    std::filesystem::current_path(before);
+    EXPECT_EQ(started.toStdString(), current.path().string());
+}
+
 TEST_F(QtFileDialog, OpenAsksBeforeCreatingANameThatDoesNotExist) {
     const QString question = QString::fromStdString(dir.file("new.htm")) + "\nThis file does not exist.\nCreate the file?";
     gui_support::whenModal([&](QWidget* dialog) {
@@ -476,3 +493,14 @@ TEST(QtColourDialog, OffersTheCustomColoursAndKeepsTheOnesAdded) {
 }
 
 }  // namespace
+
+// ---- Program start ----------------------------------------------------------------------
+
+TEST(QtPlatform, StartsAProgramWithItsArgumentsAsGivenWithoutAShell) {
+    qt::QtPlatform ui;
+    TempDir dir;
+    const std::string name = dir.file("a b;$HOME*.htm");
+    EXPECT_TRUE(ui.startProgram("/usr/bin/touch", {name}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(name); }, 5000));
+    EXPECT_FALSE(ui.startProgram(dir.file("no such program"), {}));
+}
