@@ -1,0 +1,101 @@
+// Open and Save of a 31 999-byte page through the real QScintilla control, beside a plain read
+// and a plain write of the same bytes (and a write flushed to disk, as Save flushes).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "docs/document_file.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
+
+namespace {
+
+struct Setup {
+    std::string folder;
+    std::string page;
+    std::string bytes;
+};
+
+const Setup& setup() {
+    static const Setup s = [] {
+        Setup made;
+        char pattern[] = "/tmp/marquill-bench-XXXXXX";
+        made.folder = ::mkdtemp(pattern);
+        made.page = made.folder + "/page.htm";
+        const std::string line = "<P>A line of the page, long enough to look real.</P>\r\n";
+        while (made.bytes.size() + line.size() <= 31999) made.bytes += line;
+        made.bytes.resize(31999, 'x');
+        std::ofstream(made.page, std::ios::binary) << made.bytes;
+        return made;
+    }();
+    return s;
+}
+
+platform::qt::ScintillaEdit& control() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    static platform::qt::QtPlatform qtPlatform;
+    static platform::qt::ScintillaEdit* edit = [] {
+        platform::installPlatform(&qtPlatform);
+        auto* e = new platform::qt::ScintillaEdit(nullptr);
+        e->setLimit(platform::EDIT_TEXT_LIMIT);
+        return e;
+    }();
+    (void)application;
+    return *edit;
+}
+
+void BM_OpenIntoTheControl(benchmark::State& state) {
+    auto& edit = control();
+    for (auto _ : state) benchmark::DoNotOptimize(docs::LoadDocument(edit, setup().page));
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    std::string buffer(setup().bytes.size(), '\0');
+    for (auto _ : state) {
+        const int fd = ::open(setup().page.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+    }
+}
+
+void BM_SaveFromTheControl(benchmark::State& state) {
+    auto& edit = control();
+    docs::LoadDocument(edit, setup().page);
+    const std::string out = setup().folder + "/saved.htm";
+    for (auto _ : state) benchmark::DoNotOptimize(docs::SaveDocument(edit, out));
+}
+
+void plainWrite(benchmark::State& state, bool flush) {
+    const std::string out = setup().folder + "/plain.htm";
+    for (auto _ : state) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, setup().bytes.data(), setup().bytes.size()));
+        if (flush) ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void BM_PlainWrite(benchmark::State& state) { plainWrite(state, false); }
+void BM_PlainWriteFlushed(benchmark::State& state) { plainWrite(state, true); }
+
+BENCHMARK(BM_OpenIntoTheControl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFromTheControl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWriteFlushed)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
