@@ -34,24 +34,31 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadDocumentFile(const std::string& path) {
+ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) return std::nullopt;
+    if (file.fd < 0) return ReadResult::Unreadable;
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    if (info.st_size >= READ_LIMIT) {
-        shell::ShowSizeLimitMessage();
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return ReadResult::Unreadable;
+    if (info.st_size >= READ_LIMIT) return ReadResult::TooLarge;
+    bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(file.fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::nullopt;
+        if (n <= 0) return ReadResult::Unreadable;
         got += static_cast<std::size_t>(n);
     }
-    return bytes;
+    return ReadResult::Read;
+}
+
+std::optional<std::string> ReadDocumentFile(const std::string& path) {
+    std::string bytes;
+    switch (ReadDocumentBytes(path, bytes)) {
+    case ReadResult::Read: return bytes;
+    case ReadResult::TooLarge: shell::ShowSizeLimitMessage(); return std::nullopt;
+    case ReadResult::Unreadable: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::string ExpandLineEnds(std::string text) {

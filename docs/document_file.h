@@ -12,6 +12,9 @@ namespace docs {
 inline constexpr long READ_LIMIT = 32000;     // a file is read only when shorter than this
 inline constexpr long INSERT_LIMIT = 32000;   // the document's length after an insertion
 
+enum class ReadResult { Read, Unreadable, TooLarge };
+// The whole file into bytes when it is a readable file shorter than 32 000 bytes; shows nothing.
+ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes);
 // The whole file when it is shorter than 32 000 bytes; the size message when it is not.
 std::optional<std::string> ReadDocumentFile(const std::string& path);
 // A CR put in front of every LF that does not follow one.

@@ -28,9 +28,6 @@ constexpr std::string_view USAGE =
     "Usage: marquill --save-as FORM INPUT OUTPUT\n"
     "FORM is one of html, text, unix, c, perl, js\n";
 
-constexpr std::string_view SIZE_LIMIT_TEXT =
-    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.";
-
 std::optional<int> filterNamed(std::string_view name) {
     for (const FormName& form : FORM_NAMES)
         if (form.name == name) return form.filter;
@@ -39,15 +36,11 @@ std::optional<int> filterNamed(std::string_view name) {
 
 // The page as Open reads it: refused at the size limit, line ends repaired.
 std::optional<std::string> readPage(const std::string& path, std::ostream& err) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size >= static_cast<std::uintmax_t>(READ_LIMIT)) {
-        err << SIZE_LIMIT_TEXT << '\n';
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes = ReadDocumentFile(path);
-    if (!bytes) return std::nullopt;
-    return ExpandLineEnds(std::move(*bytes));
+    std::string bytes;
+    const ReadResult result = ReadDocumentBytes(path, bytes);
+    if (result == ReadResult::TooLarge) err << shell::SIZE_LIMIT_TEXT << '\n';
+    if (result != ReadResult::Read) return std::nullopt;
+    return ExpandLineEnds(std::move(bytes));
 }
 
 }  // namespace

@@ -24,9 +24,8 @@ using platform::WritePrivateProfileString;
 
 namespace {
 
-constexpr int FILTER_HTML = 1;
-constexpr int FILTER_ALL_FILES_SAVE = 7;
-constexpr int FILTER_ALL_FILES_OPEN = 3;
+// "All Files  (*.*)" in the open dialog's list.
+constexpr int OPEN_FILTER_ALL_FILES = 3;
 
 bool cancelledBySavePrompt() { return app().modified && AskSaveChanges(app().currentTitle) == platform::IDCANCEL; }
 
@@ -47,10 +46,7 @@ void sendRecentFiles(bool addCurrent) {
 }
 
 // What Save As writes for the filter: the page itself, or one of its conversions.
-std::string bytesForFilter(int filter, const std::string& text) {
-    if (filter == FILTER_HTML || filter == FILTER_ALL_FILES_SAVE) return text;
-    return docs::ConvertForSaveAs(filter, text).value_or(text);
-}
+std::string bytesForFilter(int filter, const std::string& text) { return docs::ConvertForSaveAs(filter, text).value_or(text); }
 
 }  // namespace
 
@@ -114,7 +110,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
     pick(*chosen);
     const int filter = chosen->filterIndex;
     const std::string bytes = bytesForFilter(filter, s.editWindow->text());
-    if (filter == FILTER_HTML) {
+    if (filter == docs::FILTER_HTML) {
         s.currentPath = s.pickedPath;
         s.currentTitle = s.pickedTitle;
         UpdateMainTitle(s.currentTitle);
@@ -124,7 +120,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         WarnBox("Could not write file %s", s.pickedTitle);
         return 0;
     }
-    if (filter == FILTER_HTML) s.modified = 0;
+    if (filter == docs::FILTER_HTML) s.modified = 0;
     s.lastDirectory = s.pickedPath;
     docs::CutToDirectory(s.lastDirectory);
     WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);
@@ -134,7 +130,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
 
 std::intptr_t InsertFileCommand(std::intptr_t) {
     readFolderSetting("OpenPath");
-    const auto chosen = docs::ChooseOpenFile(app().lastDirectory, FILTER_ALL_FILES_OPEN);
+    const auto chosen = docs::ChooseOpenFile(app().lastDirectory, OPEN_FILTER_ALL_FILES);
     if (!chosen) return 0;
     pick(*chosen);
     if (!docs::InsertDocument(*app().editWindow, app().pickedPath)) WarnBox("Could not read file %s!", app().pickedTitle);

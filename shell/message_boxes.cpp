@@ -35,8 +35,7 @@ int AskSaveChanges(std::string_view title) {
 }
 
 void ShowSizeLimitMessage() {
-    ui().messageBox("I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.",
-                    "Apologies but....", MB_OK);
+    ui().messageBox(SIZE_LIMIT_TEXT, "Apologies but....", MB_OK);
 }
 
 int ShowSelectTextWarning() {

@@ -8,6 +8,8 @@ namespace shell {
 
 inline constexpr const char* PRODUCT_NAME = "Marquill";
 inline constexpr const char* UNTITLED = "(untitled)";
+inline constexpr const char* SIZE_LIMIT_TEXT =
+    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.";
 
 void UpdateMainTitle(std::string_view title);
 // Formats the one "%s" of the format with the argument ("(untitled)" when empty) and shows it

@@ -39,4 +39,11 @@ inline bool clickButton(QWidget* modal, const QString& text) {
     return false;
 }
 
+// A closed main window posts its quit, which would end the next modal dialog's loop. Running the
+// application loop once takes the quit and clears it.
+inline void takePendingQuit() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+}
+
 }  // namespace gui_support

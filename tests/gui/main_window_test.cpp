@@ -30,7 +30,10 @@ protected:
         page = dir.file("page.htm");
         writeFile(page, "<P>hello</P>\n");
     }
-    void TearDown() override { platform::installPlatform(nullptr); }
+    void TearDown() override {
+        gui_support::takePendingQuit();
+        platform::installPlatform(nullptr);
+    }
 
     std::unique_ptr<platform::qt::QtMainWindow> start(const std::string& commandLine) {
         auto window = std::make_unique<platform::qt::QtMainWindow>();

@@ -36,6 +36,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        gui_support::takePendingQuit();
         platform::installPlatform(nullptr);
     }
     QWidget* editor() { return window->edit()->widget(); }
