@@ -2,18 +2,14 @@
 // each beside one direct replace-selection of the same result text on the same control.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <functional>
 #include <string>
 
+#include "bench/qt_bench_support.h"
 #include "markup/font_size.h"
-#include "platform/messages.h"
 #include "markup/make_list.h"
 #include "markup/remove_html.h"
 #include "markup/wrap_tags.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/scintilla_edit.h"
 #include "shell/app_state.h"
 
 namespace {
@@ -25,24 +21,7 @@ struct Fixture {
     Command command;
 };
 
-platform::qt::ScintillaEdit& control() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    static platform::qt::QtPlatform qtPlatform;
-    static platform::qt::ScintillaEdit* edit = [] {
-        platform::installPlatform(&qtPlatform);
-        auto* e = new platform::qt::ScintillaEdit(nullptr);
-        e->setLimit(platform::EDIT_TEXT_LIMIT);
-        return e;
-    }();
-    (void)application;
-    return *edit;
-}
+using bench_support::control;
 
 std::string markedUpPage() {
     std::string page;

@@ -2,17 +2,13 @@
 // and a plain write of the same bytes (and a write flushed to disk, as Save flushes).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
+#include "bench/qt_bench_support.h"
 #include "docs/document_file.h"
-#include "platform/messages.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/scintilla_edit.h"
 
 namespace {
 
@@ -37,24 +33,7 @@ const Setup& setup() {
     return s;
 }
 
-platform::qt::ScintillaEdit& control() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    static platform::qt::QtPlatform qtPlatform;
-    static platform::qt::ScintillaEdit* edit = [] {
-        platform::installPlatform(&qtPlatform);
-        auto* e = new platform::qt::ScintillaEdit(nullptr);
-        e->setLimit(platform::EDIT_TEXT_LIMIT);
-        return e;
-    }();
-    (void)application;
-    return *edit;
-}
+using bench_support::control;
 
 void BM_OpenIntoTheControl(benchmark::State& state) {
     auto& edit = control();

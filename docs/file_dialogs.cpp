@@ -58,26 +58,29 @@ std::optional<ChosenFile> run(FileDialogRequest request) {
 
 void InitFileDialogs() { recordFolder.clear(); }
 
-std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int filterIndex) {
+namespace {
+
+// The open and save dialogs start in the given folder, which the next Browse reuses.
+std::optional<ChosenFile> chooseInFolder(FileDialogKind kind, const std::string& initialFolder, int filterIndex) {
     recordFolder = initialFolder;
     FileDialogRequest request;
-    request.kind = FileDialogKind::Open;
-    request.filters = OpenFilters();
+    request.kind = kind;
+    request.filters = kind == FileDialogKind::Save ? SaveFilters() : OpenFilters();
     request.filterIndex = filterIndex;
     request.initialDirectory = initialFolder;
-    request.askToCreate = true;
+    request.askToCreate = kind == FileDialogKind::Open;
+    request.confirmOverwrite = kind == FileDialogKind::Save;
     return run(std::move(request));
 }
 
+}  // namespace
+
+std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int filterIndex) {
+    return chooseInFolder(FileDialogKind::Open, initialFolder, filterIndex);
+}
+
 std::optional<ChosenFile> ChooseSaveFile(const std::string& initialFolder, int filterIndex) {
-    recordFolder = initialFolder;
-    FileDialogRequest request;
-    request.kind = FileDialogKind::Save;
-    request.filters = SaveFilters();
-    request.filterIndex = filterIndex;
-    request.initialDirectory = initialFolder;
-    request.confirmOverwrite = true;
-    return run(std::move(request));
+    return chooseInFolder(FileDialogKind::Save, initialFolder, filterIndex);
 }
 
 std::optional<std::string> ChooseBrowseFile(int filterIndex) {
