@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 
 #include "platform/qt/qt_main_window.h"
@@ -111,6 +113,10 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
     EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 24);
     EXPECT_EQ(shell::app().modified, 0);
 
+    QTest::keyClick(editor, Qt::Key_F5);
+    QTest::keyClick(editor, Qt::Key_F11);   // Save again
+    EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 48);
+
     const std::pair<Qt::Key, int> dialogs[] = {{Qt::Key_F12, 7}, {Qt::Key_F10, 3}};   // Open, Save As
     for (const auto& [key, filters] : dialogs) {
         int shownFilters = 0;
@@ -124,4 +130,28 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
         QTest::keyClick(editor, key);
         EXPECT_EQ(shownFilters, filters);
     }
+}
+
+TEST_F(MainWindowTest, DroppedFilesAreInsertedOrOpenedWithCtrl) {
+    auto window = start(page);
+    const std::string other = dir.file("other.htm");
+    writeFile(other, "dropped\n");
+    QWidget* target = window->edit()->viewport();
+    const auto drop = [&](Qt::KeyboardModifiers modifiers) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(other))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(target, &event);
+    };
+    window->edit()->setSelection(0, 0);
+    drop(Qt::NoModifier);
+    EXPECT_EQ(window->edit()->text(), "dropped\r\n<P>hello</P>\r\n");
+    EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
+
+    gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "No"); });
+    drop(Qt::ControlModifier);
+    EXPECT_EQ(window->edit()->text(), "dropped\r\n");
+    EXPECT_EQ(window->windowTitle(), "other.htm - Marquill");
 }
