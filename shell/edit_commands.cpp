@@ -62,7 +62,8 @@ std::intptr_t WordWrapCommand(std::intptr_t) {
 }
 
 std::intptr_t HelpCommand(std::intptr_t) {
-    platform::ui().openHelp(HelpFile());
+    const std::string help = HelpFile();
+    if (!platform::ui().openHelp(help)) WarnBox("Could not read file %s!", help);
     return 0;
 }
 

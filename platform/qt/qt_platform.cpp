@@ -1,6 +1,8 @@
 // The Qt platform's services. Dialogs are owned by the active window, so they stay above it.
 #include "platform/qt/qt_platform.h"
 
+#include "platform/qt/qt_help_window.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -68,7 +70,8 @@ bool QtPlatform::startProgram(const std::string& program, const std::vector<std:
 std::string QtPlatform::programPath() { return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(); }
 
 bool QtPlatform::openHelp(const std::string& helpFile) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(helpFile.c_str())));
+    if (!helpWindow_) helpWindow_ = new HelpWindow(owner());
+    return helpWindow_->showPage(QFile::decodeName(helpFile.c_str()));
 }
 
 void QtPlatform::setWaitCursor(bool waiting) {

@@ -2,9 +2,13 @@
 // choosers, the clock, program start, help and the dialogs' style.
 #pragma once
 
+#include <QPointer>
+
 #include "platform/platform.h"
 
 namespace platform::qt {
+
+class HelpWindow;
 
 class QtPlatform final : public platform::Platform {
 public:
@@ -19,6 +23,9 @@ public:
     bool openHelp(const std::string& helpFile) override;
     void setWaitCursor(bool waiting) override;
     bool applyDialogStyle() override;
+
+private:
+    QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace platform::qt

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
@@ -124,4 +126,16 @@ TEST_F(MarkupWindowTest, AboutBoxOpensAnimatesAndCloses) {
     window->actionFor(91)->trigger();
     EXPECT_EQ(title, "About Marquill");
     EXPECT_TRUE(timerRan);
+}
+
+TEST_F(MarkupWindowTest, HelpOpensTheHelpPageAtItsContents) {
+    window->actionFor(90)->trigger();
+    auto* help = window->findChild<QDialog*>("helpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    auto* browser = help->findChild<QTextBrowser*>("helpBrowser");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains("Contents"));
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+    help->close();
 }
