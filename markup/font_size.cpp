@@ -26,8 +26,24 @@ Outcome wrapSized(platform::EditControl& edit, const std::string& opening, std::
     const SelectionSpan s = GetSelectionSpan(edit);
     if (WarnsForEmptySelection(s)) return SelectTextWarning();
     const TextEncoding encoding = EncodingOf(edit);
-    return ReplaceAndSelect(edit, s,
-                            ApplyTagCase(opening, encoding) + CopySelectedText(edit, s) + ApplyTagCase(closing, encoding));
+    ConstructBuffer construct;
+    return ReplaceAndSelect(
+        edit, s, SurroundSelectedText(construct, edit, s, ApplyTagCase(opening, encoding), ApplyTagCase(closing, encoding)));
+}
+
+// Each character of the text in its own FONT tag, the size moving along the curve.
+std::string curveOf(std::string_view text, std::int16_t size, std::int16_t increment, std::int16_t maxHeight, bool utf8) {
+    const auto height = static_cast<std::uint16_t>(maxHeight);
+    std::string out;
+    for (int i = 0; i < static_cast<int>(text.size());) {
+        const int n = platform::characterLength(text, i, utf8);
+        size = static_cast<std::int16_t>(size + increment);
+        if (static_cast<std::uint16_t>(std::abs(static_cast<int>(size))) >= height)
+            increment = static_cast<std::int16_t>(-increment);
+        out.append(fontTag(size)).append(text.substr(i, n)).append(FONT_CLOSE);
+        i += n;
+    }
+    return out;
 }
 
 std::int16_t fontSetting(const char* key, const char* def) {
@@ -48,19 +64,9 @@ Outcome WrapBaseFont(platform::EditControl& edit, std::int16_t size) {
 Outcome FontCurve(platform::EditControl& edit, std::int16_t size, std::int16_t increment, std::int16_t maxHeight) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return SelectTextWarning();
-    const std::string text = CopySelectedText(edit, s);
     const bool utf8 = EncodingOf(edit) == TextEncoding::Utf8;
-    const auto height = static_cast<std::uint16_t>(maxHeight);
-    std::string out;
-    for (int i = 0; i < static_cast<int>(text.size());) {
-        const int n = platform::characterLength(text, i, utf8);
-        size = static_cast<std::int16_t>(size + increment);
-        if (static_cast<std::uint16_t>(std::abs(static_cast<int>(size))) >= height)
-            increment = static_cast<std::int16_t>(-increment);
-        out += fontTag(size) + text.substr(i, n) + FONT_CLOSE;
-        i += n;
-    }
-    return ReplaceAndSelect(edit, s, out);
+    const std::string curve = curveOf(CopySelectedText(edit, s), size, increment, maxHeight, utf8);
+    return ReplaceAndSelect(edit, s, curve);
 }
 
 Outcome FontSizeCommand(platform::EditControl& edit) {

@@ -1,6 +1,8 @@
 // Building a list from the selected lines.
 #include "markup/make_list.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "markup/tag_case.h"
@@ -9,8 +11,8 @@ namespace markup {
 namespace {
 
 struct ListTags {
-    const char* list;
-    const char* item;
+    std::string_view list;
+    std::string_view item;
 };
 
 constexpr ListTags LIST_TAGS[] = {
@@ -21,12 +23,61 @@ ListTags tagsOf(int kind) {
     return kind >= 0 && kind < static_cast<int>(std::size(LIST_TAGS)) ? LIST_TAGS[kind] : LIST_TAGS[0];
 }
 
-// A line ends at its line feed; the carriage return before it, when there is one, is the line
-// end's too. A line that ends in a bare line feed keeps all its characters.
-std::string_view lineText(std::string_view text, std::size_t start, std::size_t lineFeed) {
-    std::size_t end = lineFeed;
-    if (end > start && text[end - 1] == '\r') --end;
-    return text.substr(start, end - start);
+// Between two items goes "</LI>\r\n<LI>", written sixteen bytes at a time.
+constexpr std::size_t JOIN_ROOM = 16;
+constexpr bool joinFits() {
+    for (const ListTags& tags : LIST_TAGS)
+        if (std::string_view("</>\r\n<>").size() + 2 * tags.item.size() > JOIN_ROOM) return false;
+    return true;
+}
+static_assert(joinFits());
+
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7FULL;
+
+std::size_t countLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        const std::uint64_t x = word ^ (ONES * '\n');
+        const std::uint64_t lineFeeds = ~(((x & LOW_BITS) + LOW_BITS) | x | LOW_BITS);   // 0x80 per line feed
+        count += ((lineFeeds >> 7) * ONES) >> 56;
+    }
+    for (; i < text.size(); ++i) count += text[i] == '\n';
+    return count;
+}
+
+char* put(char* at, std::string_view piece) {
+    std::memcpy(at, piece.data(), piece.size());
+    return at + piece.size();
+}
+
+// Appends each line of the text between the item's tags. A line ends at its line feed; the
+// carriage return before it, when there is one, is the line end's too. A line that ends in a
+// bare line feed keeps all its characters; text after the last line feed makes the last item.
+void appendItems(std::string& out, std::string_view text, std::string_view item) {
+    const std::string open = "<" + std::string(item) + ">";
+    const std::string close = "</" + std::string(item) + ">\r\n";
+    char join[JOIN_ROOM] = {};
+    put(put(join, close), open);
+    const std::size_t joinLength = close.size() + open.size();
+    const std::size_t start = out.size();
+    out.resize(start + open.size() + text.size() + countLineFeeds(text) * joinLength + close.size() + JOIN_ROOM);
+    char* at = out.data() + start;
+    if (!text.empty()) at = put(at, open);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            *at++ = text[i];
+            continue;
+        }
+        if (i > 0 && text[i - 1] == '\r') --at;
+        std::memcpy(at, join, JOIN_ROOM);
+        at += joinLength;
+    }
+    if (text.ends_with('\n')) at -= open.size();   // no item after the last line feed
+    else if (!text.empty()) at = put(at, close);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace
@@ -34,20 +85,14 @@ std::string_view lineText(std::string_view text, std::size_t start, std::size_t 
 Outcome MakeList(platform::EditControl& edit, int kind) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return SelectTextWarning();
-    const std::string text = CopySelectedText(edit, s);
     const TextEncoding encoding = EncodingOf(edit);
     const ListTags tags = tagsOf(kind);
     const std::string list = ApplyTagCase(tags.list, encoding);
-    const std::string item = ApplyTagCase(tags.item, encoding);
-    const auto addItem = [&](std::string& out, std::string_view line) {
-        out += "<" + item + ">" + std::string(line) + "</" + item + ">\r\n";
-    };
-    std::string out = "<" + list + ">\r\n";
-    std::size_t start = 0;
-    for (std::size_t lineFeed; (lineFeed = text.find('\n', start)) != std::string::npos; start = lineFeed + 1)
-        addItem(out, lineText(text, start, lineFeed));
-    if (start < text.size()) addItem(out, std::string_view(text).substr(start));
-    out += "</" + list + ">\r\n";
+    ConstructBuffer construct;
+    std::string& out = construct.text();
+    out.append("<").append(list).append(">\r\n");
+    appendItems(out, CopySelectedText(edit, s), ApplyTagCase(tags.item, encoding));
+    out.append("</").append(list).append(">\r\n");
     return ReplaceAndSelect(edit, s, out);
 }
 

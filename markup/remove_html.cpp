@@ -8,7 +8,9 @@ namespace markup {
 Outcome RemoveHTML(platform::EditControl& edit) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return SelectTextWarning();
-    return ReplaceSelection(edit, StripTags(CopySelectedText(edit, s)));
+    ConstructBuffer kept;
+    AppendStripped(kept.text(), CopySelectedText(edit, s));
+    return ReplaceSelection(edit, kept.text());
 }
 
 }  // namespace markup

@@ -17,7 +17,34 @@ SelectionSpan GetSelectionSpan(const EditControl& edit) {
 std::string DocumentText(const EditControl& edit) { return edit.text(); }
 
 std::string CopySelectedText(const EditControl& edit, const SelectionSpan& selection) {
-    return DocumentText(edit).substr(selection.start, selection.span - 1);
+    return edit.textRange(selection.start, selection.end);
+}
+
+namespace {
+
+std::string& keptStorage() {
+    static std::string kept;
+    return kept;
+}
+
+}  // namespace
+
+ConstructBuffer::ConstructBuffer() {
+    text_.swap(keptStorage());
+    text_.clear();
+}
+
+// A buffer opened while another is open starts without storage; the larger storage is kept.
+ConstructBuffer::~ConstructBuffer() {
+    if (text_.capacity() > keptStorage().capacity()) text_.swap(keptStorage());
+}
+
+std::string_view SurroundSelectedText(ConstructBuffer& construct, const EditControl& edit,
+                                      const SelectionSpan& selection, std::string_view before, std::string_view after) {
+    std::string& text = construct.text();
+    text.reserve(before.size() + static_cast<std::size_t>(selection.end - selection.start) + after.size());
+    text.append(before).append(CopySelectedText(edit, selection)).append(after);
+    return text;
 }
 
 void SetSelection(EditControl& edit, int start, int end) { edit.setSelection(start, end); }

@@ -9,5 +9,7 @@ namespace markup {
 // The text less every stretch from a '<' up to and including the next '>'. Nothing else counts:
 // a '>' outside a tag stays, a '<' with no later '>' drops the rest, entities stay as written.
 std::string StripTags(std::string_view text);
+// The same, appended to out.
+void AppendStripped(std::string& out, std::string_view text);
 
 }  // namespace markup

@@ -1,7 +1,6 @@
 // The tag case over ASCII and the Latin-1 letters, in either encoding of the document.
 #include "markup/tag_case.h"
 
-#include "markup/selection.h"
 #include "platform/utf8.h"
 #include "shell/app_state.h"
 
@@ -49,7 +48,7 @@ void convertAnsi(std::string& text, LetterCase to) {
 }  // namespace
 
 TextEncoding EncodingOf(const platform::EditControl& edit) {
-    return platform::isValidUtf8(DocumentText(edit)) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    return edit.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
 std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {

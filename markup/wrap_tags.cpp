@@ -17,13 +17,14 @@ Outcome wrap(platform::EditControl& edit, const std::string& opening, const std:
         if (WarnsForEmptySelection(s)) return SelectTextWarning();
         return InsertCased(edit, "<" + opening + "></" + tag + ">");
     }
-    std::string construct = "<" + opening + ">";
-    if (flags & BreakAfterOpen) construct += CRLF;
-    construct += CopySelectedText(edit, s);
-    if (flags & BreakBeforeClose) construct += CRLF;
-    construct += "</" + tag + ">";
-    if (flags & BreakAfterClose) construct += CRLF;
-    return ReplaceAndSelect(edit, s, construct);
+    std::string before = "<" + opening + ">";
+    if (flags & BreakAfterOpen) before += CRLF;
+    std::string after;
+    if (flags & BreakBeforeClose) after += CRLF;
+    after += "</" + tag + ">";
+    if (flags & BreakAfterClose) after += CRLF;
+    ConstructBuffer construct;
+    return ReplaceAndSelect(edit, s, SurroundSelectedText(construct, edit, s, before, after));
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ Outcome WrapTagWithAttributes(platform::EditControl& edit, std::string_view tagN
 Outcome WrapComment(platform::EditControl& edit) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (WarnsForEmptySelection(s)) return SelectTextWarning();
-    return ReplaceAndSelect(edit, s, "<!--- " + CopySelectedText(edit, s) + " --->");
+    ConstructBuffer construct;
+    return ReplaceAndSelect(edit, s, SurroundSelectedText(construct, edit, s, "<!--- ", " --->"));
 }
 
 Outcome InsertTitleHeading(platform::EditControl& edit) {

@@ -27,7 +27,11 @@ public:
     virtual ~EditControl() = default;
 
     virtual std::string text() const = 0;
+    // The bytes from start up to end, both clamped to the text; empty when end <= start.
+    virtual std::string textRange(int start, int end) const = 0;
     virtual int length() const = 0;
+    // True while the text is valid UTF-8: it is then UTF-8, else Windows-1252.
+    virtual bool isUtf8() const = 0;
     // Replaces the whole text; selection and undo history are gone, the caret is at 0.
     // Not held to the limit; raises one change notification, also for an unchanged text.
     virtual void setText(std::string_view text) = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/text_lines.h"
+#include "platform/utf8.h"
 
 namespace platform::headless {
 
@@ -20,6 +21,14 @@ void MemoryEdit::setText(std::string_view text) {
     groupRemembered_ = false;
     changed();
 }
+
+std::string MemoryEdit::textRange(int start, int end) const {
+    start = std::clamp(start, 0, length());
+    end = std::clamp(end, 0, length());
+    return end <= start ? std::string() : text_.substr(start, end - start);
+}
+
+bool MemoryEdit::isUtf8() const { return isValidUtf8(text_); }
 
 void MemoryEdit::setSelection(int start, int end) {
     const int n = length();

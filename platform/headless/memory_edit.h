@@ -11,7 +11,9 @@ namespace platform::headless {
 class MemoryEdit final : public EditControl {
 public:
     std::string text() const override { return text_; }
+    std::string textRange(int start, int end) const override;
     int length() const override { return static_cast<int>(text_.size()); }
+    bool isUtf8() const override;
     void setText(std::string_view text) override;
 
     Selection selection() const override { return selection_; }

@@ -88,7 +88,11 @@ std::string ScintillaEdit::text() const { return std::string(characters()); }
 
 int ScintillaEdit::length() const { return static_cast<int>(SendScintilla(SCI_GETLENGTH)); }
 
-std::string ScintillaEdit::range(int start, int end) const {
+bool ScintillaEdit::isUtf8() const { return undecided_ ? isValidUtf8(characters()) : utf8_; }
+
+std::string ScintillaEdit::textRange(int start, int end) const {
+    start = std::clamp(start, 0, length());
+    end = std::clamp(end, 0, length());
     if (end <= start) return {};
     std::string bytes(end - start + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end), bytes.data());
@@ -97,7 +101,8 @@ std::string ScintillaEdit::range(int start, int end) const {
 }
 
 // Emptying the undo history also forgets open undo groups, so they are closed first and opened
-// again after: the changes that follow inside them still undo as one.
+// again after: the changes that follow inside them still undo as one. The encoding is decided
+// on the new text before it goes in, and stays decided for it.
 void ScintillaEdit::setText(std::string_view text) {
     Batch batch(*this);
     decideEncoding(text);
@@ -106,6 +111,7 @@ void ScintillaEdit::setText(std::string_view text) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(text.size()), text.data());
+    undecided_ = false;
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_BEGINUNDOACTION);
@@ -163,7 +169,7 @@ int ScintillaEdit::lineLength(int offset) const {
 std::string ScintillaEdit::line(int line) const {
     const int start = lineIndex(line);
     if (start < 0) return {};
-    return range(start, static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
+    return textRange(start, static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
 }
 
 bool ScintillaEdit::canUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
@@ -199,7 +205,7 @@ void ScintillaEdit::cut() {
 void ScintillaEdit::copy() {
     const Selection selected = selection();
     if (selected.start == selected.end) return;
-    QApplication::clipboard()->setMimeData(toMimeData(bytesOf(range(selected.start, selected.end)), false));
+    QApplication::clipboard()->setMimeData(toMimeData(bytesOf(textRange(selected.start, selected.end)), false));
 }
 
 void ScintillaEdit::paste() {
@@ -241,10 +247,11 @@ void ScintillaEdit::modified(int type, int bytes) {
 // once; the encoding is decided after Scintilla has finished the change.
 void ScintillaEdit::noteChange() {
     changed_ = true;
+    undecided_ = true;
     if (batchDepth_ > 0) return;
     changed_ = false;
     if (listener_) listener_->editChanged();
-    QMetaObject::invokeMethod(this, [this] { decideEncoding(characters()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { decideEncoding(); }, Qt::QueuedConnection);
 }
 
 void ScintillaEdit::refuse() {
@@ -255,7 +262,7 @@ void ScintillaEdit::refuse() {
 void ScintillaEdit::deliver() {
     if (changed_) {
         changed_ = false;
-        decideEncoding(characters());
+        decideEncoding();
         if (listener_) listener_->editChanged();
     }
     if (outOfSpace_) {
@@ -264,7 +271,12 @@ void ScintillaEdit::deliver() {
     }
 }
 
+void ScintillaEdit::decideEncoding() {
+    if (undecided_) decideEncoding(characters());
+}
+
 void ScintillaEdit::decideEncoding(std::string_view text) {
+    undecided_ = false;
     const bool utf8 = isValidUtf8(text);
     if (utf8 == utf8_) return;
     utf8_ = utf8;
@@ -348,7 +360,7 @@ void ScintillaEdit::dropEvent(QDropEvent* event) {
     QDragLeaveEvent leave;
     QsciScintilla::dragLeaveEvent(&leave);
     const Selection selected = selection();
-    dropText(position, move ? range(selected.start, selected.end) : encodeDocument(data->text(), utf8_), move);
+    dropText(position, move ? textRange(selected.start, selected.end) : encodeDocument(data->text(), utf8_), move);
 }
 
 // A drop inserts at its point and selects what it inserted; a move within the text takes the

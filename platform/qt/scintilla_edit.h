@@ -36,11 +36,13 @@ public:
     QWidget* widget() { return this; }
     // The editor font, for every style of the lexer.
     void setEditorFont(const QFont& font);
-    // True while the text is shown as UTF-8.
+    // True while the text is shown as UTF-8; a change outside a call is shown so a moment later.
     bool showsUtf8() const { return utf8_; }
 
     std::string text() const override;
+    std::string textRange(int start, int end) const override;
     int length() const override;
+    bool isUtf8() const override;
     void setText(std::string_view text) override;
 
     Selection selection() const override;
@@ -86,17 +88,18 @@ private:
     void noteChange();
     void refuse();
     void deliver();
+    void decideEncoding();   // on the text, when it changed since the last decision
     void decideEncoding(std::string_view text);
     bool fits(int inserted, int removed) const;
     bool admits(int inserted);
     void dropText(int position, std::string bytes, bool move);
     std::string_view characters() const;
-    std::string range(int start, int end) const;
 
     EditListener* listener_ = nullptr;
     QMetaObject::Connection modifiedConnection_;
     int limit_ = 30000;
     bool utf8_ = false;
+    bool undecided_ = false;   // the text changed since the encoding was last decided
     bool enforcing_ = true;   // off while setText loads a whole text
     int batchDepth_ = 0;
     int undoDepth_ = 0;
