@@ -33,7 +33,7 @@ public:
     // True while the text is valid UTF-8: it is then UTF-8, else Windows-1252.
     virtual bool isUtf8() const = 0;
     // Replaces the whole text; selection and undo history are gone, the caret is at 0.
-    // Not held to the limit; raises one change notification, also for an unchanged text.
+    // Not held to the limit. Raises no change notification: loading a document is no edit of it.
     virtual void setText(std::string_view text) = 0;
 
     virtual Selection selection() const = 0;

@@ -19,7 +19,6 @@ void MemoryEdit::setText(std::string_view text) {
     selection_ = {};
     undo_.clear();
     groupRemembered_ = false;
-    changed();
 }
 
 std::string MemoryEdit::textRange(int start, int end) const {

@@ -105,6 +105,7 @@ std::string ScintillaEdit::textRange(int start, int end) const {
 // on the new text before it goes in, and stays decided for it.
 void ScintillaEdit::setText(std::string_view text) {
     Batch batch(*this);
+    const bool changedBefore = changed_;
     decideEncoding(text);
     enforcing_ = false;
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_ENDUNDOACTION);
@@ -117,7 +118,7 @@ void ScintillaEdit::setText(std::string_view text) {
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_BEGINUNDOACTION);
     enforcing_ = true;
     SendScintilla(SCI_GOTOPOS, 0UL);
-    changed_ = true;
+    changed_ = changedBefore;
 }
 
 Selection ScintillaEdit::selection() const {

@@ -66,7 +66,7 @@ TEST(SaveCommand, WritesRecentFilesAndLog) {
     writeFile(page, "old");
     Harness h("", logSettings(files), page);
     h.platform.clock = 836471103;
-    h.edit().setText("new\r\n");
+    h.typeOver("new\r\n");
     EXPECT_EQ(h.command(12), 1);
     EXPECT_EQ(readFile(page), "new\r\n");
     EXPECT_EQ(shell::app().modified, 0);
@@ -80,9 +80,9 @@ TEST(SaveCommand, BackupKeepsTheFirstOldVersion) {
     const std::string page = files.file("page.htm");
     writeFile(page, "first");
     Harness h("", "[Options]\r\nBackup=1\r\n", page);
-    h.edit().setText("second");
+    h.typeOver("second");
     h.command(12);
-    h.edit().setText("third");
+    h.typeOver("third");
     h.command(12);
     EXPECT_EQ(readFile(files.file("page.bak")), "first");
     EXPECT_EQ(readFile(page), "third");
@@ -125,7 +125,7 @@ TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
     const std::string page = files.file("page.htm");
     writeFile(page, "old bytes");
     Harness h("", "", page);
-    h.edit().setText(std::string(20000, 'n'));
+    h.typeOver(std::string(20000, 'n'));
     {
         FullDisk full(4096);
         EXPECT_EQ(h.command(12), 0);

@@ -92,6 +92,11 @@ void Harness::setEditState(std::string_view picture) {
     edit().setSelection(p.start, p.end);
 }
 
+void Harness::typeOver(std::string_view text) {
+    edit().setSelection(0, edit().length());
+    edit().type(text);
+}
+
 std::string Harness::editState() const {
     const Selection s = window.edit()->selection();
     return pictureOf(text(), s.start, s.end);

@@ -45,6 +45,8 @@ public:
     std::intptr_t command(int number, std::intptr_t lParam = 0);
     std::intptr_t send(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     void setEditState(std::string_view picture);
+    // Replaces the whole text as the user would, by typing over it: the document is modified.
+    void typeOver(std::string_view text);
     std::string editState() const;
     std::string text() const { return window.edit()->text(); }
     platform::headless::MemoryEdit& edit() { return *window.edit(); }

@@ -148,7 +148,7 @@ TEST(Window, ClosePrompt) {
         const std::string page = files.file("page.htm");
         writeFile(page, "old");
         Harness h("", "", c.titled ? page : "");
-        h.edit().setText("new");
+        h.typeOver("new");
         h.platform.messageAnswers = {c.answer};
         h.send(WM_CLOSE);
         EXPECT_EQ(h.window.destroyed, c.destroyed);
@@ -166,7 +166,7 @@ TEST(Window, FailedSaveCancelsTheClose) {
     std::filesystem::create_directory(files.file("sub"));
     writeFile(page, "old");
     Harness h("", "", page);
-    h.edit().setText("new");
+    h.typeOver("new");
     std::filesystem::remove_all(files.file("sub"));
     h.platform.messageAnswers = {IDYES};
     h.send(WM_CLOSE);
@@ -261,4 +261,15 @@ TEST(MessageBoxes, WarnBoxNeverCutsALongPath) {
     EXPECT_EQ(h.platform.messages.back().text, "Could not read file " + path + "!");
     shell::WarnBox("Text not found!", "ignored");
     EXPECT_EQ(h.platform.messages.back().text, "Text not found!");
+}
+
+TEST(StartUp, APageJustOpenedClosesWithoutAsking) {
+    TempDir files;
+    const std::string page = files.file("page.htm");
+    writeFile(page, "<P>unchanged</P>");
+    Harness h("", "", page);
+    EXPECT_EQ(shell::app().modified, 0);
+    h.send(WM_CLOSE);
+    EXPECT_TRUE(h.window.destroyed);
+    EXPECT_TRUE(h.platform.messages.empty());
 }

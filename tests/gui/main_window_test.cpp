@@ -63,6 +63,7 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
     auto window = start(page);
     EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
     EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
+    EXPECT_EQ(shell::app().modified, 0);
     EXPECT_EQ(menuTitles(*window), (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
                                                 "Ch&aracter", "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
     QMenu* file = window->QMainWindow::menuBar()->actions().at(0)->menu();
