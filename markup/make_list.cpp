@@ -35,6 +35,7 @@ static_assert(joinFits());
 constexpr std::uint64_t ONES = 0x0101010101010101ULL;
 constexpr std::uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7FULL;
 
+// Eight bytes at a time: the room the items need is known before they are written.
 std::size_t countLineFeeds(std::string_view text) {
     std::size_t count = 0;
     std::size_t i = 0;
