@@ -29,3 +29,31 @@ TEST(StripTags, DropsEachStretchFromLessThanToTheNextGreaterThan) {
         EXPECT_EQ(markup::StripTags(c.text), c.stripped);
     }
 }
+
+// Long texts go through the block-wise path; every length, offset and tag boundary must give
+// the bytes of the plain rule.
+TEST(StripTags, LongTextsGiveTheBytesOfThePlainRule) {
+    const auto plainRule = [](std::string_view text) {
+        std::string kept;
+        bool outside = true;
+        for (char c : text) {
+            if (c == '<') outside = false;
+            if (outside) kept += c;
+            if (c == '>') outside = true;
+        }
+        return kept;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const std::string alphabet = "<>ab\r\n\xe9"s + '\0';
+    for (int round = 0; round < 400; ++round) {
+        std::string text(next() % 700, ' ');
+        const unsigned tagDensity = 1 + next() % 7;
+        for (char& c : text) c = alphabet[next() % tagDensity % alphabet.size()];
+        for (std::size_t offset : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+            if (offset > text.size()) continue;
+            const std::string_view piece = std::string_view(text).substr(offset);
+            ASSERT_EQ(markup::StripTags(piece), plainRule(piece)) << "round " << round << " offset " << offset;
+        }
+    }
+}

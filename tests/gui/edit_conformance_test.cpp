@@ -288,3 +288,18 @@ TYPED_TEST(EditConformance, RefusesWholeAnInsertionThatDoesNotFit) {
 }
 
 }  // namespace
+
+TYPED_TEST(EditConformance, GivesRangesAndTellsTheEncoding) {
+    this->load("ab\r\ncd");
+    EXPECT_EQ(this->edit->textRange(1, 4), "b\r\n");
+    EXPECT_EQ(this->edit->textRange(-3, 99), "ab\r\ncd");
+    EXPECT_EQ(this->edit->textRange(4, 2), "");
+    EXPECT_TRUE(this->edit->isUtf8());
+    this->select(6, 6);
+    this->edit->replaceSelection("\xE9");   // a Windows-1252 byte makes the text ANSI
+    EXPECT_FALSE(this->edit->isUtf8());
+    this->edit->undo();
+    EXPECT_TRUE(this->edit->isUtf8());
+    this->load("caf\xC3\xA9");
+    EXPECT_TRUE(this->edit->isUtf8());
+}
