@@ -19,6 +19,7 @@
 
 #include "platform/messages.h"
 #include "platform/qt/accelerator_keys.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/scintilla_edit.h"
 #include "resources/accelerators.h"
 #include "shell/wndproc.h"
@@ -40,15 +41,8 @@ private:
     QtMainWindow* window_;
 };
 
-QString menuText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
-
-QString accessibleNameOf(QString text) {
-    text = text.section('\t', 0, 0);
-    text.replace("&&", "\x01");
-    text.remove('&');
-    text.replace('\x01', '&');
-    return text;
-}
+// A menu item's name for screen readers: its text before the key text, without mnemonics.
+QString accessibleNameOf(const QString& text) { return withoutMnemonics(text.section('\t', 0, 0)); }
 
 }  // namespace
 
@@ -73,10 +67,10 @@ std::intptr_t QtMainWindow::send(unsigned message, std::uintptr_t wParam, std::i
 }
 
 void QtMainWindow::setCaption(std::string_view caption) {
-    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    setWindowTitle(toQString(caption));
 }
 
-std::string QtMainWindow::caption() const { return windowTitle().toStdString(); }
+std::string QtMainWindow::caption() const { return toBytes(windowTitle()); }
 
 void QtMainWindow::drawMenuBar() {
     QMenuBar* bar = QMainWindow::menuBar();
@@ -84,8 +78,8 @@ void QtMainWindow::drawMenuBar() {
     actions_.clear();
     for (int position = 0; position < static_cast<int>(menu_.popups.size()); ++position) {
         const MenuItem& popup = menu_.popups[position];
-        QMenu* menu = bar->addMenu(menuText(popup.text));
-        menu->setAccessibleName(accessibleNameOf(menuText(popup.text)));
+        QMenu* menu = bar->addMenu(toQString(popup.text));
+        menu->setAccessibleName(accessibleNameOf(toQString(popup.text)));
         connect(menu, &QMenu::aboutToShow, this, [this, position] { initMenuPopup(position); });
         addItems(menu, popup.items, position);
     }
@@ -96,13 +90,13 @@ void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, int
         switch (item.kind) {
         case MenuItem::Kind::Separator: menu->addSeparator(); break;
         case MenuItem::Kind::Popup: {
-            QMenu* sub = menu->addMenu(menuText(item.text));
-            sub->setAccessibleName(accessibleNameOf(menuText(item.text)));
+            QMenu* sub = menu->addMenu(toQString(item.text));
+            sub->setAccessibleName(accessibleNameOf(toQString(item.text)));
             addItems(sub, item.items, position);
             break;
         }
         case MenuItem::Kind::Command: {
-            QAction* action = menu->addAction(menuText(item.text));
+            QAction* action = menu->addAction(toQString(item.text));
             action->setEnabled(item.enabled);
             const int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { send(WM_COMMAND, command, 0); });
