@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "docs/save_as_command.h"
+#include "document/save_as_command.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "shell/startup.h"
 
 namespace {
@@ -32,7 +32,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments) 
     QApplication application(argc, argv);
     platform::qt::QtPlatform qtPlatform;
     platform::installPlatform(&qtPlatform);
-    shell::app().settingsPath = shell::SettingsPathFor(qtPlatform.programPath());
+    base::app().settingsPath = shell::SettingsPathFor(qtPlatform.programPath());
 
     platform::qt::QtMainWindow window;
     window.create(shell::CommandLineOf(arguments));
@@ -57,6 +57,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!arguments.empty() && arguments[0] == "--save-as")
-        return docs::RunSaveAsCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), std::cerr);
+        return document::RunSaveAsCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), std::cerr);
     return runEditor(argc, argv, arguments);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "docs/conversions.h"
+#include "document/conversions.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ template <int Filter>
 void conversion(benchmark::State& state) {
     const std::string& page = pageNamed(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        std::string converted = *docs::ConvertForSaveAs(Filter, page);
+        std::string converted = *document::ConvertForSaveAs(Filter, page);
         benchmark::DoNotOptimize(converted.data());
         benchmark::ClobberMemory();
     }
@@ -65,11 +65,11 @@ void conversion(benchmark::State& state) {
 
 // Argument 0: short lines; 1: long lines.
 BENCHMARK(copyPass)->Name("CopyPass")->Arg(0)->Arg(1);
-BENCHMARK(conversion<docs::FILTER_WITHOUT_HTML>)->Name("WithoutHtml")->Arg(0)->Arg(1);
-BENCHMARK(conversion<docs::FILTER_UNIX>)->Name("UnixFormat")->Arg(0)->Arg(1);
-BENCHMARK(conversion<docs::FILTER_C>)->Name("CProgram")->Arg(0)->Arg(1);
-BENCHMARK(conversion<docs::FILTER_PERL>)->Name("PerlScript")->Arg(0)->Arg(1);
-BENCHMARK(conversion<docs::FILTER_JAVASCRIPT>)->Name("JavaScriptFunction")->Arg(0)->Arg(1);
+BENCHMARK(conversion<document::FILTER_WITHOUT_HTML>)->Name("WithoutHtml")->Arg(0)->Arg(1);
+BENCHMARK(conversion<document::FILTER_UNIX>)->Name("UnixFormat")->Arg(0)->Arg(1);
+BENCHMARK(conversion<document::FILTER_C>)->Name("CProgram")->Arg(0)->Arg(1);
+BENCHMARK(conversion<document::FILTER_PERL>)->Name("PerlScript")->Arg(0)->Arg(1);
+BENCHMARK(conversion<document::FILTER_JAVASCRIPT>)->Name("JavaScriptFunction")->Arg(0)->Arg(1);
 
 }  // namespace
 

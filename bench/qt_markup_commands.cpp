@@ -10,7 +10,7 @@
 #include "markup/make_list.h"
 #include "markup/remove_html.h"
 #include "markup/wrap_tags.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace {
 

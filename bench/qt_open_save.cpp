@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "bench/qt_bench_support.h"
-#include "docs/document_file.h"
+#include "document/document_file.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ using bench_support::control;
 
 void BM_OpenIntoTheControl(benchmark::State& state) {
     auto& edit = control();
-    for (auto _ : state) benchmark::DoNotOptimize(docs::LoadDocument(edit, setup().page));
+    for (auto _ : state) benchmark::DoNotOptimize(document::LoadDocument(edit, setup().page));
 }
 
 void BM_PlainRead(benchmark::State& state) {
@@ -51,9 +51,9 @@ void BM_PlainRead(benchmark::State& state) {
 
 void BM_SaveFromTheControl(benchmark::State& state) {
     auto& edit = control();
-    docs::LoadDocument(edit, setup().page);
+    document::LoadDocument(edit, setup().page);
     const std::string out = setup().folder + "/saved.htm";
-    for (auto _ : state) benchmark::DoNotOptimize(docs::SaveDocument(edit, out));
+    for (auto _ : state) benchmark::DoNotOptimize(document::SaveDocument(edit, out));
 }
 
 void plainWrite(benchmark::State& state, bool flush) {

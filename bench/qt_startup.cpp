@@ -15,7 +15,7 @@
 
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int startMarquill(int argc, char** argv) {
     application.installEventFilter(&watch);
     platform::qt::QtPlatform qtPlatform;
     platform::installPlatform(&qtPlatform);
-    shell::app().settingsPath = "/tmp/marquill-bench.ini";
+    base::app().settingsPath = "/tmp/marquill-bench.ini";
     platform::qt::QtMainWindow window;
     window.create(pagePath());
     window.show();

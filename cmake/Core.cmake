@@ -1,6 +1,6 @@
-# The core library: shell, documents, markup, dialogs, settings and the platform
-# interfaces, plus the headless backend. It links no Qt; a Qt include here fails the build.
-set(MARQUILL_CORE_DIRS shell docs markup dialogs settings platform resources)
+# The core library: base, platform interfaces, documents, markup, resources, dialogs, settings, shell,
+# plus the headless backend. It links no Qt; a Qt include here fails the build.
+set(MARQUILL_CORE_DIRS base platform document markup resources dialogs settings shell)
 set(core_sources)
 foreach(dir IN LISTS MARQUILL_CORE_DIRS)
   file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

@@ -1,23 +1,23 @@
-// The font-size dialog, which stores its values in section Font, and the HR Special command.
+// The font-size dialog, which stores its values in section Font, and the horizontal-rule dialog.
 #pragma once
 
 #include "platform/dialog.h"
-#include "platform/edit_control.h"
+#include "markup/prompts.h"
 
 namespace dialogs {
-
-enum class FontSizeMode { SizeOnly, Curve };
 
 // "GetFontSizeDlgBox": the size, and in curve mode the increment and the maximum height. OK writes
 // them to section Font, or shows "Impossible Value" and stays open while a field is no number.
 class GetFontSizeDlgProc final : public platform::DialogProc {
 public:
-    explicit GetFontSizeDlgProc(FontSizeMode mode) : mode_(mode) {}
+    explicit GetFontSizeDlgProc(markup::FontSizeMode mode) : mode_(mode) {}
     void onInit(platform::DialogHost& host) override;
     void onCommand(platform::DialogHost& host, int id, int notification) override;
+    const markup::FontSizeValues& values() const { return values_; }
 
 private:
-    FontSizeMode mode_;
+    markup::FontSizeMode mode_;
+    markup::FontSizeValues values_;
 };
 
 // "HorulDlgBox": the rule's size and width, unsigned; a field that is no number reads 0.
@@ -33,11 +33,5 @@ private:
     unsigned size_;
     unsigned width_;
 };
-
-// 1 after OK, with the values in section Font; 0 on Cancel.
-int RunFontSizeDialog(FontSizeMode mode);
-// Command 542: "<HR SIZE=.. WIDTH=..%>" in place of the selection, the values kept in
-// section HorizontalRule.
-int InsertSpecialRule(platform::EditControl& edit);
 
 }  // namespace dialogs

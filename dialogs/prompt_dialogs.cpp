@@ -1,20 +1,19 @@
-// The prompt dialogs' procedures and the name/value command.
+// The prompt dialogs' procedures.
 #include "dialogs/prompt_dialogs.h"
 
 #include <cstdint>
 
-#include "dialogs/dialog_fields.h"
-#include "docs/file_dialogs.h"
-#include "docs/history.h"
-#include "markup/selection.h"
-#include "markup/tag_case.h"
+#include "base/dialog_value.h"
+#include "document/file_dialogs.h"
+#include "document/history.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "resources/prompt_templates.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace dialogs {
+
+using namespace base;
 
 using namespace resources;
 using platform::DialogHost;
@@ -26,17 +25,16 @@ constexpr const char* TEXT_HISTORY = "TEXT";
 constexpr const char* HISTORY_BASE = "last";
 constexpr const char* JAVA = "Java";
 
-unsigned historyLength() { return static_cast<std::uint16_t>(shell::app().options.LastImages); }
+unsigned historyLength() { return static_cast<std::uint16_t>(base::app().options.LastImages); }
 
 }  // namespace
 
 void GetTextDlgProc::onInit(DialogHost& host) {
     host.setCaption(caption_);
-    shell::AppState& s = shell::app();
-    if (s.promptBrowse == 1) host.showItem(IDC_PROMPT_BROWSE, true);
-    s.promptBrowse = 1;
+    base::AppState& s = base::app();
+    if (browse_ == markup::Browse::Shown) host.showItem(IDC_PROMPT_BROWSE, true);
     host.listClear(IDC_PROMPT_HISTORY);
-    for (const std::string& earlier : docs::ReadHistory(TEXT_HISTORY, HISTORY_BASE, historyLength(), s.settingsPath))
+    for (const std::string& earlier : document::ReadHistory(TEXT_HISTORY, HISTORY_BASE, historyLength(), s.settingsPath))
         host.listAdd(IDC_PROMPT_HISTORY, earlier);
     host.listSetSelection(IDC_PROMPT_HISTORY, 0);
     const std::string proposed = host.listItem(IDC_PROMPT_HISTORY, host.listSelection(IDC_PROMPT_HISTORY));
@@ -50,12 +48,12 @@ void GetTextDlgProc::onCommand(DialogHost& host, int id, int) {
         host.setItemText(IDC_PROMPT_TEXT, host.listItem(IDC_PROMPT_HISTORY, host.listSelection(IDC_PROMPT_HISTORY)));
         break;
     case IDC_PROMPT_BROWSE:
-        if (const auto path = docs::ChooseBrowseFile(ALL_FILES_FILTER))
-            host.setItemText(IDC_PROMPT_TEXT, docs::PathToFileUrl(*path));
+        if (const auto path = document::ChooseBrowseFile(ALL_FILES_FILTER))
+            host.setItemText(IDC_PROMPT_TEXT, document::PathToFileUrl(*path));
         break;
     case platform::IDOK:
         answer_ = CutDialogValue(host.itemText(IDC_PROMPT_TEXT));
-        docs::PushHistory(answer_, TEXT_HISTORY, HISTORY_BASE, historyLength(), shell::app().settingsPath);
+        document::PushHistory(answer_, TEXT_HISTORY, HISTORY_BASE, historyLength(), base::app().settingsPath);
         host.end(1);
         break;
     case platform::IDCANCEL: host.end(0); break;
@@ -71,7 +69,7 @@ void GetNoDlgProc::onInit(DialogHost& host) {
 void GetNoDlgProc::onCommand(DialogHost& host, int id, int) {
     if (id == platform::IDOK) {
         const auto number = ReadDialogNumber(host.itemText(IDC_PROMPT_NUMBER), NumberField::Unsigned);
-        shell::app().promptNumber = static_cast<std::uint16_t>(number.value_or(0));
+        number_ = static_cast<std::uint16_t>(number.value_or(0));
         host.end(1);
     } else if (id == platform::IDCANCEL) {
         host.end(0);
@@ -91,29 +89,6 @@ void NameValDlgProc::onCommand(DialogHost& host, int id, int) {
     } else if (id == platform::IDCANCEL) {
         host.end(0);
     }
-}
-
-std::optional<std::string> RunTextPrompt(std::string caption) {
-    GetTextDlgProc procedure(std::move(caption));
-    if (platform::ui().runDialog(GetTextDlgBox, procedure) == 0) return std::nullopt;
-    return procedure.answer();
-}
-
-int RunNumberPrompt(std::string_view caption) {
-    GetNoDlgProc procedure{std::string(caption)};
-    return platform::ui().runDialog(GetNoDlgBox, procedure);
-}
-
-int InsertNameValueParam(platform::EditControl& edit) {
-    const std::string& settings = shell::app().settingsPath;
-    const auto stored = [&](const char* key) { return platform::GetPrivateProfileString(JAVA, key, "0", settings, 80); };
-    NameValDlgProc procedure(stored("Name"), stored("Value"));
-    if (platform::ui().runDialog(NameValDlg, procedure) != 1) return 0;
-    const std::string param = "<PARAM NAME=\"" + procedure.name() + "\" VALUE=\"" + procedure.value() + "\">";
-    markup::ReplaceSelection(edit, markup::ApplyTagCase(param, markup::EncodingOf(edit)));
-    platform::WritePrivateProfileString(JAVA, "Name", procedure.name(), settings);
-    platform::WritePrivateProfileString(JAVA, "Value", procedure.value(), settings);
-    return 0;
 }
 
 }  // namespace dialogs

@@ -1,38 +1,41 @@
-// The text prompt, the number prompt and the name/value dialog with its Java menu command.
+// The text prompt, the number prompt and the name/value dialog.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/dialog.h"
-#include "platform/edit_control.h"
+#include "markup/prompts.h"
 
 namespace dialogs {
 
 // "GetTextDlgBox": the caption asks the question, list 103 proposes the earlier answers of
-// history list TEXT, Browse (102) shows when promptBrowse is 1 and puts a file URL into field 101.
+// history list TEXT, Browse (102) shows when asked for and puts a file URL into field 101.
 class GetTextDlgProc final : public platform::DialogProc {
 public:
-    explicit GetTextDlgProc(std::string caption) : caption_(std::move(caption)) {}
+    GetTextDlgProc(std::string caption, markup::Browse browse) : caption_(std::move(caption)), browse_(browse) {}
     void onInit(platform::DialogHost& host) override;
     void onCommand(platform::DialogHost& host, int id, int notification) override;
     const std::string& answer() const { return answer_; }
 
 private:
     std::string caption_;
+    markup::Browse browse_;
     std::string answer_;
 };
 
-// "GetNoDlgBox": OK leaves the field's unsigned value in promptNumber, 0 when it is no number.
+// "GetNoDlgBox": OK keeps the field's unsigned value, 0 when it is no number.
 class GetNoDlgProc final : public platform::DialogProc {
 public:
     explicit GetNoDlgProc(std::string caption) : caption_(std::move(caption)) {}
     void onInit(platform::DialogHost& host) override;
     void onCommand(platform::DialogHost& host, int id, int notification) override;
+    std::uint16_t number() const { return number_; }
 
 private:
     std::string caption_;
+    std::uint16_t number_ = 0;
 };
 
 // "NameValDlg": a parameter's name and value.
@@ -48,12 +51,5 @@ private:
     std::string name_;
     std::string value_;
 };
-
-// The typed text on OK (already added to history list TEXT); nothing on Cancel.
-std::optional<std::string> RunTextPrompt(std::string caption);
-// 1 on OK, with the number in promptNumber; 0 on Cancel.
-int RunNumberPrompt(std::string_view caption);
-// Command 8901: a PARAM tag from the name and value asked for, replacing the selection.
-int InsertNameValueParam(platform::EditControl& edit);
 
 }  // namespace dialogs

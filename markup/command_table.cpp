@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogs/font_dialogs.h"
-#include "dialogs/prompt_dialogs.h"
 #include "markup/attributes.h"
 #include "markup/colours.h"
 #include "markup/entities.h"
@@ -15,7 +13,7 @@
 #include "markup/prompted_commands.h"
 #include "markup/remove_html.h"
 #include "markup/wrap_tags.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace markup {
 namespace {
@@ -60,14 +58,8 @@ Outcome numberAttribute(EditControl& e, const MarkupCommand& c) { return NumberA
 Outcome eventHandler(EditControl& e, const MarkupCommand& c) { return EventHandlerCommand(e, c.text, c.detail); }
 Outcome javaApplet(EditControl& e, const MarkupCommand&) { return JavaAppletCommand(e); }
 Outcome gotoLine(EditControl& e, const MarkupCommand&) { return GotoLineCommand(e); }
-Outcome nameValue(EditControl& e, const MarkupCommand&) {
-    dialogs::InsertNameValueParam(e);
-    return Outcome::Done;
-}
-Outcome specialRule(EditControl& e, const MarkupCommand&) {
-    dialogs::InsertSpecialRule(e);
-    return Outcome::Done;
-}
+Outcome nameValue(EditControl& e, const MarkupCommand&) { return NameValueCommand(e); }
+Outcome specialRule(EditControl& e, const MarkupCommand&) { return SpecialRuleCommand(e); }
 
 // Puts the text back as it was, by replacing only the stretch that differs; the old text fitted,
 // so this always fits.
@@ -264,7 +256,7 @@ bool HasMarkupCommand(int command) { return find(command) != nullptr; }
 bool RunMarkupCommand(int command) {
     const MarkupCommand* c = find(command);
     if (!c) return false;
-    EditControl* edit = shell::app().editWindow;
+    EditControl* edit = base::app().editWindow;
     if (!edit) return true;
     platform::UndoGroup oneStep(*edit);
     c->run(*edit, *c);

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/prompt_dialogs.h"
+#include "markup/prompts.h"
 #include "markup/tag_case.h"
-#include "platform/utf8.h"
-#include "shell/app_state.h"
+#include "base/utf8.h"
 
 namespace markup {
 
@@ -19,7 +18,7 @@ Outcome MakeAccent(platform::EditControl& edit, std::string_view accentName) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return InsertEntity(edit, accentName);
     const std::string text = CopySelectedText(edit, s);
-    const int letterLength = platform::characterLength(text, 0, EncodingOf(edit) == TextEncoding::Utf8);
+    const int letterLength = base::characterLength(text, 0, EncodingOf(edit) == TextEncoding::Utf8);
     const std::string entity = "&" + text.substr(0, letterLength) + std::string(accentName) + ";";
     SetSelection(edit, s.start, s.start + letterLength);
     if (ReplaceAndSelect(edit, s, entity) == Outcome::Refused) {
@@ -30,8 +29,9 @@ Outcome MakeAccent(platform::EditControl& edit, std::string_view accentName) {
 }
 
 Outcome AsciiByValue(platform::EditControl& edit) {
-    if (dialogs::RunNumberPrompt("Ascii Code") != 1) return Outcome::Cancelled;
-    return InsertEntity(edit, "#" + std::to_string(static_cast<std::int16_t>(shell::app().promptNumber)));
+    const auto number = prompts().number("Ascii Code");
+    if (!number) return Outcome::Cancelled;
+    return InsertEntity(edit, "#" + std::to_string(static_cast<std::int16_t>(*number)));
 }
 
 }  // namespace markup

@@ -5,13 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/font_dialogs.h"
-#include "dialogs/prompt_dialogs.h"
+#include "markup/prompts.h"
 #include "markup/tag_case.h"
-#include "platform/decimal.h"
-#include "platform/profile.h"
-#include "platform/utf8.h"
-#include "shell/app_state.h"
+#include "base/utf8.h"
 
 namespace markup {
 namespace {
@@ -36,7 +32,7 @@ std::string curveOf(std::string_view text, std::int16_t size, std::int16_t incre
     const auto height = static_cast<std::uint16_t>(maxHeight);
     std::string out;
     for (int i = 0; i < static_cast<int>(text.size());) {
-        const int n = platform::characterLength(text, i, utf8);
+        const int n = base::characterLength(text, i, utf8);
         size = static_cast<std::int16_t>(size + increment);
         if (static_cast<std::uint16_t>(std::abs(static_cast<int>(size))) >= height)
             increment = static_cast<std::int16_t>(-increment);
@@ -44,11 +40,6 @@ std::string curveOf(std::string_view text, std::int16_t size, std::int16_t incre
         i += n;
     }
     return out;
-}
-
-std::int16_t fontSetting(const char* key, const char* def) {
-    const std::string value = platform::GetPrivateProfileString("Font", key, def, shell::app().settingsPath, 8);
-    return static_cast<std::int16_t>(platform::DecimalValue(value));
 }
 
 }  // namespace
@@ -70,18 +61,21 @@ Outcome FontCurve(platform::EditControl& edit, std::int16_t size, std::int16_t i
 }
 
 Outcome FontSizeCommand(platform::EditControl& edit) {
-    if (!dialogs::RunFontSizeDialog(dialogs::FontSizeMode::SizeOnly)) return Outcome::Cancelled;
-    return WrapFontSize(edit, fontSetting("Size", "1"));
+    const auto values = prompts().fontSize(FontSizeMode::SizeOnly);
+    if (!values) return Outcome::Cancelled;
+    return WrapFontSize(edit, values->size);
 }
 
 Outcome FontCurveCommand(platform::EditControl& edit) {
-    if (!dialogs::RunFontSizeDialog(dialogs::FontSizeMode::Curve)) return Outcome::Cancelled;
-    return FontCurve(edit, fontSetting("Size", "1"), fontSetting("Increment", "1"), fontSetting("MaxHeight", "5"));
+    const auto values = prompts().fontSize(FontSizeMode::Curve);
+    if (!values) return Outcome::Cancelled;
+    return FontCurve(edit, values->size, values->increment, values->maxHeight);
 }
 
 Outcome BaseFontCommand(platform::EditControl& edit) {
-    if (dialogs::RunNumberPrompt("Base Font Size") != 1) return Outcome::Cancelled;
-    return WrapBaseFont(edit, static_cast<std::int16_t>(shell::app().promptNumber));
+    const auto number = prompts().number("Base Font Size");
+    if (!number) return Outcome::Cancelled;
+    return WrapBaseFont(edit, static_cast<std::int16_t>(*number));
 }
 
 }  // namespace markup

@@ -1,14 +1,12 @@
-// Commands that ask for one value and build an attribute or a tag from it.
+// Commands that ask for values and build an attribute or a tag from them.
 #pragma once
 
 #include <string_view>
 
+#include "markup/prompts.h"
 #include "markup/selection.h"
 
 namespace markup {
-
-// Whether the text prompt offers its Browse button.
-enum class Browse { Hidden, Shown };
 
 // ' Name="typed text" ': the prompt's caption is "Please input " + description.
 Outcome TextAttributeCommand(platform::EditControl& edit, std::string_view name, std::string_view description,
@@ -23,5 +21,9 @@ Outcome EventHandlerCommand(platform::EditControl& edit, std::string_view handle
 Outcome JavaAppletCommand(platform::EditControl& edit);
 // Selects the line whose number is typed, without its line end.
 Outcome GotoLineCommand(platform::EditControl& edit);
+// A PARAM tag from the name and value asked for, replacing the selection; both kept in section Java.
+Outcome NameValueCommand(platform::EditControl& edit);
+// "<HR SIZE=.. WIDTH=..%>" in place of the selection; the values kept in section HorizontalRule.
+Outcome SpecialRuleCommand(platform::EditControl& edit);
 
 }  // namespace markup

@@ -1,7 +1,7 @@
 // Remove HTML over the selection, by the stripping rule that Save As shares.
 #include "markup/remove_html.h"
 
-#include "markup/strip_tags.h"
+#include "base/strip_tags.h"
 
 namespace markup {
 
@@ -9,7 +9,7 @@ Outcome RemoveHTML(platform::EditControl& edit) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return SelectTextWarning();
     ConstructBuffer kept;
-    AppendStripped(kept.text(), CopySelectedText(edit, s));
+    base::AppendStripped(kept.text(), CopySelectedText(edit, s));
     return ReplaceSelection(edit, kept.text());
 }
 

@@ -2,8 +2,8 @@
 #include "markup/selection.h"
 
 #include "markup/tag_case.h"
-#include "shell/app_state.h"
-#include "shell/message_boxes.h"
+#include "base/app_state.h"
+#include "base/message_boxes.h"
 
 namespace markup {
 
@@ -79,11 +79,11 @@ Outcome ReplaceSelection(EditControl& edit, std::string_view text) {
 }
 
 bool WarnsForEmptySelection(const SelectionSpan& selection) {
-    return !selection.selected() && shell::app().options.WarningSelectArea != 0;
+    return !selection.selected() && base::app().options.WarningSelectArea != 0;
 }
 
 Outcome SelectTextWarning() {
-    shell::ShowSelectTextWarning();
+    base::ShowSelectTextWarning();
     return Outcome::Warned;
 }
 

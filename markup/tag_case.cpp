@@ -1,8 +1,8 @@
 // The tag case over ASCII and the Latin-1 letters, in either encoding of the document.
 #include "markup/tag_case.h"
 
-#include "platform/utf8.h"
-#include "shell/app_state.h"
+#include "base/utf8.h"
+#include "base/app_state.h"
 
 namespace markup {
 namespace {
@@ -29,7 +29,7 @@ char convertAscii(char c, LetterCase to) {
 
 void convertUtf8(std::string& text, LetterCase to) {
     for (int i = 0; i < static_cast<int>(text.size());) {
-        const int n = platform::characterLength(text, i, true);
+        const int n = base::characterLength(text, i, true);
         const auto lead = static_cast<unsigned char>(text[i]);
         const auto second = n == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
         if (n == 1) text[i] = convertAscii(text[i], to);
@@ -53,7 +53,7 @@ TextEncoding EncodingOf(const platform::EditControl& edit) {
 
 std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {
     std::string out(text);
-    const int style = shell::app().options.TagStyle;
+    const int style = base::app().options.TagStyle;
     if (style != 0 && style != 1) return out;
     const LetterCase to = style == 0 ? LetterCase::Upper : LetterCase::Lower;
     if (encoding == TextEncoding::Utf8) convertUtf8(out, to);

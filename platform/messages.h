@@ -1,6 +1,8 @@
 // Message, notification, style and result numbers, with the values of the 16-bit platform.
 #pragma once
 
+#include "base/message_box.h"
+
 namespace platform {
 
 inline constexpr unsigned WM_CREATE = 0x0001;
@@ -24,21 +26,20 @@ inline constexpr int EN_ERRSPACE = 0x0500;
 inline constexpr int EN_MAXTEXT = 0x0501;
 inline constexpr int EDIT_CONTROL_ID = 1;
 
-// Message-box styles and results.
-inline constexpr int MB_OK = 0x00;
-inline constexpr int MB_YESNOCANCEL = 0x03;
-inline constexpr int MB_YESNO = 0x04;
-inline constexpr int MB_ICONSTOP = 0x10;
-inline constexpr int MB_ICONQUESTION = 0x20;
-inline constexpr int MB_ICONEXCLAMATION = 0x30;
-inline constexpr int MB_ICONINFORMATION = 0x40;
-inline constexpr int MB_BUTTONS_MASK = 0x0F;
-inline constexpr int MB_ICON_MASK = 0xF0;
-
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+// Message-box styles and results, shared with the base layer's message boxes.
+using base::MB_OK;
+using base::MB_YESNOCANCEL;
+using base::MB_YESNO;
+using base::MB_ICONSTOP;
+using base::MB_ICONQUESTION;
+using base::MB_ICONEXCLAMATION;
+using base::MB_ICONINFORMATION;
+using base::MB_BUTTONS_MASK;
+using base::MB_ICON_MASK;
+using base::IDOK;
+using base::IDCANCEL;
+using base::IDYES;
+using base::IDNO;
 
 // The edit control's text limit and the documents' size limit.
 inline constexpr int EDIT_TEXT_LIMIT = 64000;

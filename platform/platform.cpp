@@ -13,6 +13,9 @@ Platform& ui() {
     return *installed;
 }
 
-void installPlatform(Platform* platform) { installed = platform; }
+void installPlatform(Platform* platform) {
+    installed = platform;
+    base::installMessageBoxService(platform);
+}
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message_box.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 
@@ -18,12 +19,8 @@ namespace platform {
 
 using CustomColours = std::array<std::uint32_t, 16>;   // 0xRRGGBB each
 
-class Platform {
+class Platform : public base::MessageBoxService {
 public:
-    virtual ~Platform() = default;
-
-    // The style gives icon and buttons (MB_ constants); the result is the button's number.
-    virtual int messageBox(std::string_view text, std::string_view caption, int style) = 0;
     // Runs a modal dialog built from the template; returns the value given to DialogHost::end.
     virtual int runDialog(const DialogTemplate& dialog, DialogProc& procedure) = 0;
     virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
@@ -43,7 +40,8 @@ public:
     virtual bool applyDialogStyle() = 0;
 };
 
-// The one platform of this run, installed by main or by a test.
+// The one platform of this run, installed by main or by a test; it also shows the base layer's
+// message boxes.
 Platform& ui();
 void installPlatform(Platform* platform);
 

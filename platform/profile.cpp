@@ -1,7 +1,7 @@
 // The private-profile calls: each reads the settings file afresh; writes edit it under its lock.
 #include "platform/profile.h"
 
-#include "platform/decimal.h"
+#include "base/decimal.h"
 #include "platform/profile_file.h"
 #include "platform/profile_text.h"
 
@@ -34,7 +34,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int def, const std::string& path)
 {
     const std::optional<std::string> value = lookUp(section, key, path);
-    return value && !value->empty() ? DecimalValue(*value) : def;
+    return value && !value->empty() ? base::DecimalValue(*value) : def;
 }
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/decimal.h"
+#include "base/decimal.h"
 #include "platform/profile.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace settings {
+
+using namespace base;
 namespace {
 
 constexpr const char* SECTION = "Options";
@@ -18,44 +20,44 @@ constexpr const char* SECTION = "Options";
 struct OptionKey {
     const char* readAs;
     const char* default_;
-    int shell::Options::*field;
+    int base::Options::*field;
 };
 
 // In the order they are read.
 constexpr std::array<OptionKey, 12> OPTION_KEYS{{
-    {"Backup", "0", &shell::Options::Backup},
-    {"Reload", "0", &shell::Options::Reload},
-    {"WarningSelectArea", "0", &shell::Options::WarningSelectArea},
-    {"TagStyle", "0", &shell::Options::TagStyle},
-    {"LastImages", "8", &shell::Options::LastImages},
-    {"ToolbarView", "1", &shell::Options::ToolbarView},
-    {"ToolbarVert", "0", &shell::Options::ToolbarVert},
-    {"HTML3Menu", "0", &shell::Options::HTML3Menu},
-    {"Net2Menu", "0", &shell::Options::Net2Menu},
-    {"MSIEMenu", "0", &shell::Options::MSIEMenu},
-    {"JavaMenu", "0", &shell::Options::JavaMenu},
-    {"LogFileBool", "0", &shell::Options::LogFileBool},
+    {"Backup", "0", &base::Options::Backup},
+    {"Reload", "0", &base::Options::Reload},
+    {"WarningSelectArea", "0", &base::Options::WarningSelectArea},
+    {"TagStyle", "0", &base::Options::TagStyle},
+    {"LastImages", "8", &base::Options::LastImages},
+    {"ToolbarView", "1", &base::Options::ToolbarView},
+    {"ToolbarVert", "0", &base::Options::ToolbarVert},
+    {"HTML3Menu", "0", &base::Options::HTML3Menu},
+    {"Net2Menu", "0", &base::Options::Net2Menu},
+    {"MSIEMenu", "0", &base::Options::MSIEMenu},
+    {"JavaMenu", "0", &base::Options::JavaMenu},
+    {"LogFileBool", "0", &base::Options::LogFileBool},
 }};
 
 struct WrittenKey {
     const char* writtenAs;
-    int shell::Options::*field;
+    int base::Options::*field;
 };
 
 // In the order they are written.
 constexpr std::array<WrittenKey, 12> WRITTEN_KEYS{{
-    {"Backup", &shell::Options::Backup},
-    {"Reload", &shell::Options::Reload},
-    {"WarningSelectArea", &shell::Options::WarningSelectArea},
-    {"ToolBarView", &shell::Options::ToolbarView},
-    {"ToolBarVert", &shell::Options::ToolbarVert},
-    {"TagStyle", &shell::Options::TagStyle},
-    {"LastImages", &shell::Options::LastImages},
-    {"HTML3Menu", &shell::Options::HTML3Menu},
-    {"Net2Menu", &shell::Options::Net2Menu},
-    {"MSIEMEnu", &shell::Options::MSIEMenu},
-    {"JavaMEnu", &shell::Options::JavaMenu},
-    {"LogFileBool", &shell::Options::LogFileBool},
+    {"Backup", &base::Options::Backup},
+    {"Reload", &base::Options::Reload},
+    {"WarningSelectArea", &base::Options::WarningSelectArea},
+    {"ToolBarView", &base::Options::ToolbarView},
+    {"ToolBarVert", &base::Options::ToolbarVert},
+    {"TagStyle", &base::Options::TagStyle},
+    {"LastImages", &base::Options::LastImages},
+    {"HTML3Menu", &base::Options::HTML3Menu},
+    {"Net2Menu", &base::Options::Net2Menu},
+    {"MSIEMEnu", &base::Options::MSIEMenu},
+    {"JavaMEnu", &base::Options::JavaMenu},
+    {"LogFileBool", &base::Options::LogFileBool},
 }};
 
 constexpr std::size_t OPTION_VALUE_BUFFER = 8;   // seven characters and the terminator
@@ -64,11 +66,11 @@ constexpr std::size_t LOG_PATH_BUFFER = 80;
 }  // namespace
 
 int LoadOptions() {
-    shell::AppState& state = shell::app();
+    base::AppState& state = base::app();
     for (const OptionKey& key : OPTION_KEYS) {
         const std::string value =
             platform::GetPrivateProfileString(SECTION, key.readAs, key.default_, state.settingsPath, OPTION_VALUE_BUFFER);
-        state.options.*key.field = static_cast<std::int16_t>(platform::DecimalValue(value));
+        state.options.*key.field = static_cast<std::int16_t>(base::DecimalValue(value));
     }
     if (state.options.LogFileBool)
         state.options.LogFileString =
@@ -77,7 +79,7 @@ int LoadOptions() {
 }
 
 int SaveOptions() {
-    const shell::AppState& state = shell::app();
+    const base::AppState& state = base::app();
     for (const WrittenKey& key : WRITTEN_KEYS)
         platform::WritePrivateProfileString(SECTION, key.writtenAs, std::to_string(state.options.*key.field),
                                             state.settingsPath);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "docs/paths.h"
+#include "base/paths.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace shell {
+
+using namespace base;
 namespace {
 
 std::vector<std::filesystem::path> dataFolders() {
@@ -28,7 +30,7 @@ std::string firstExisting(const std::filesystem::path& relative) {
 }  // namespace
 
 std::string TemplateFolder() {
-    const std::filesystem::path besideSettings = std::filesystem::path(docs::DirectoryOf(app().settingsPath)) / "template";
+    const std::filesystem::path besideSettings = std::filesystem::path(base::DirectoryOf(app().settingsPath)) / "template";
     std::error_code error;
     if (std::filesystem::is_directory(besideSettings, error)) return besideSettings.string();
     return firstExisting("template");

@@ -1,15 +1,17 @@
 // Undo and the clipboard, Select All, Time/Date, Word Wrap and Help.
 #include "shell/edit_commands.h"
 
-#include "docs/date_text.h"
+#include "document/date_text.h"
 #include "markup/selection.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "shell/data_folders.h"
-#include "shell/message_boxes.h"
+#include "base/message_boxes.h"
 
 namespace shell {
+
+using namespace base;
 namespace {
 
 constexpr int SELECT_ALL_END = 0x7FFF;
@@ -49,7 +51,7 @@ std::intptr_t SelectAllCommand(std::intptr_t) {
 }
 
 std::intptr_t TimeDateCommand(std::intptr_t) {
-    markup::InsertPlain(edit(), docs::CurrentDateText());
+    markup::InsertPlain(edit(), document::CurrentDateText());
     return 0;
 }
 

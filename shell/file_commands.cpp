@@ -2,22 +2,25 @@
 // document's name, its modified state, the folder settings and the activity log.
 #include "shell/file_commands.h"
 
-#include "docs/activity_log.h"
-#include "docs/conversions.h"
-#include "docs/document_file.h"
-#include "docs/file_dialogs.h"
-#include "docs/history.h"
+#include "document/activity_log.h"
+#include "document/conversions.h"
+#include "document/document_file.h"
+#include "document/file_dialogs.h"
+#include "document/history.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "shell/commands.h"
 #include "shell/data_folders.h"
-#include "shell/message_boxes.h"
+#include "base/message_boxes.h"
+#include "shell/main_title.h"
 #include "shell/open_document.h"
 #include "shell/wndproc.h"
 
 namespace shell {
+
+using namespace base;
 
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
@@ -36,7 +39,7 @@ void readFolderSetting(const char* key) {
     s.pickedTitle.clear();
 }
 
-void pick(const docs::ChosenFile& chosen) {
+void pick(const document::ChosenFile& chosen) {
     app().pickedPath = chosen.path;
     app().pickedTitle = chosen.title;
 }
@@ -46,14 +49,14 @@ void sendRecentFiles(bool addCurrent) {
 }
 
 // What Save As writes for the filter: the page itself, or one of its conversions.
-std::string bytesForFilter(int filter, const std::string& text) { return docs::ConvertForSaveAs(filter, text).value_or(text); }
+std::string bytesForFilter(int filter, const std::string& text) { return document::ConvertForSaveAs(filter, text).value_or(text); }
 
 }  // namespace
 
 int NewFromTemplate() {
-    const auto chosen = docs::ChooseOpenFile(TemplateFolder(), 0);
+    const auto chosen = document::ChooseOpenFile(TemplateFolder(), 0);
     if (!chosen) return 0;
-    if (!docs::LoadDocument(*app().editWindow, chosen->path)) {
+    if (!document::LoadDocument(*app().editWindow, chosen->path)) {
         WarnBox("Could not read file %s!", chosen->title);
         return 0;
     }
@@ -80,7 +83,7 @@ std::intptr_t NewWindowCommand(std::intptr_t) {
 std::intptr_t OpenCommand(std::intptr_t) {
     if (cancelledBySavePrompt()) return 0;
     readFolderSetting("OpenPath");
-    const auto chosen = docs::ChooseOpenFile(app().lastDirectory, 0);
+    const auto chosen = document::ChooseOpenFile(app().lastDirectory, 0);
     if (!chosen) return 0;
     pick(*chosen);
     OpenPickedDocument();
@@ -90,14 +93,14 @@ std::intptr_t OpenCommand(std::intptr_t) {
 std::intptr_t SaveCommand(std::intptr_t) {
     AppState& s = app();
     if (s.currentPath.empty()) return SaveAsCommand(0);
-    if (s.options.Backup) docs::MakeBackup(s.currentPath);
-    if (!docs::SaveDocument(*s.editWindow, s.currentPath)) {
+    if (s.options.Backup) document::MakeBackup(s.currentPath);
+    if (!document::SaveDocument(*s.editWindow, s.currentPath)) {
         WarnBox("Could not write file %s", s.currentTitle);
         return 0;
     }
     s.modified = 0;
     sendRecentFiles(true);
-    docs::LogActivity(s.currentPath, "Saved");
+    document::LogActivity(s.currentPath, "Saved");
     if (s.options.Reload) SendCommand(CMD_BROWSER_RELOAD);
     return 1;
 }
@@ -105,35 +108,35 @@ std::intptr_t SaveCommand(std::intptr_t) {
 std::intptr_t SaveAsCommand(std::intptr_t) {
     AppState& s = app();
     readFolderSetting("SavePath");
-    const auto chosen = docs::ChooseSaveFile(s.lastDirectory, 0);
+    const auto chosen = document::ChooseSaveFile(s.lastDirectory, 0);
     if (!chosen) return 0;
     pick(*chosen);
     const int filter = chosen->filterIndex;
     const std::string bytes = bytesForFilter(filter, s.editWindow->text());
-    if (filter == docs::FILTER_HTML) {
+    if (filter == document::FILTER_HTML) {
         s.currentPath = s.pickedPath;
         s.currentTitle = s.pickedTitle;
         UpdateMainTitle(s.currentTitle);
         sendRecentFiles(true);
     }
-    if (!docs::WriteDocumentFile(s.pickedPath, bytes)) {
+    if (!document::WriteDocumentFile(s.pickedPath, bytes)) {
         WarnBox("Could not write file %s", s.pickedTitle);
         return 0;
     }
-    if (filter == docs::FILTER_HTML) s.modified = 0;
+    if (filter == document::FILTER_HTML) s.modified = 0;
     s.lastDirectory = s.pickedPath;
-    docs::CutToDirectory(s.lastDirectory);
+    document::CutToDirectory(s.lastDirectory);
     WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);
-    docs::LogActivity(s.pickedPath, "Saved");
+    document::LogActivity(s.pickedPath, "Saved");
     return 1;
 }
 
 std::intptr_t InsertFileCommand(std::intptr_t) {
     readFolderSetting("OpenPath");
-    const auto chosen = docs::ChooseOpenFile(app().lastDirectory, OPEN_FILTER_ALL_FILES);
+    const auto chosen = document::ChooseOpenFile(app().lastDirectory, OPEN_FILTER_ALL_FILES);
     if (!chosen) return 0;
     pick(*chosen);
-    if (!docs::InsertDocument(*app().editWindow, app().pickedPath)) WarnBox("Could not read file %s!", app().pickedTitle);
+    if (!document::InsertDocument(*app().editWindow, app().pickedPath)) WarnBox("Could not read file %s!", app().pickedTitle);
     return 0;
 }
 
@@ -146,12 +149,12 @@ std::intptr_t OpenRecentCommand(std::intptr_t entry) {
     if (cancelledBySavePrompt()) return 0;
     AppState& s = app();
     s.currentPath = GetPrivateProfileString("General", "File" + std::to_string(entry), "", s.settingsPath);
-    if (!docs::LoadDocument(*s.editWindow, s.currentPath)) {
+    if (!document::LoadDocument(*s.editWindow, s.currentPath)) {
         WarnBox("Could not read file %s!", s.currentPath);
         s.currentPath.clear();
         s.currentTitle.clear();
     } else if (!s.currentPath.empty()) {
-        s.currentTitle = docs::FileNameOf(s.currentPath);
+        s.currentTitle = document::FileNameOf(s.currentPath);
     }
     UpdateMainTitle(s.currentTitle);
     s.modified = 0;

@@ -1,17 +1,20 @@
 // Opening the picked file in place of the document.
 #include "shell/open_document.h"
 
-#include "docs/activity_log.h"
-#include "docs/document_file.h"
+#include "document/activity_log.h"
+#include "document/document_file.h"
 #include "platform/profile.h"
-#include "shell/app_state.h"
-#include "shell/message_boxes.h"
+#include "base/app_state.h"
+#include "base/message_boxes.h"
+#include "shell/main_title.h"
 
 namespace shell {
 
+using namespace base;
+
 void OpenPickedDocument() {
     AppState& s = app();
-    if (!docs::LoadDocument(*s.editWindow, s.pickedPath)) {
+    if (!document::LoadDocument(*s.editWindow, s.pickedPath)) {
         WarnBox("Could not read file %s!", s.pickedTitle);
         s.currentPath.clear();
         s.currentTitle.clear();
@@ -19,9 +22,9 @@ void OpenPickedDocument() {
         s.currentPath = s.pickedPath;
         s.currentTitle = s.pickedTitle;
         s.lastDirectory = s.currentPath;
-        docs::CutToDirectory(s.lastDirectory);
+        document::CutToDirectory(s.lastDirectory);
         platform::WritePrivateProfileString("General", "OpenPath", s.lastDirectory, s.settingsPath);
-        docs::LogActivity(s.currentPath, "Opened");
+        document::LogActivity(s.currentPath, "Opened");
     }
     UpdateMainTitle(s.currentTitle);
     s.modified = 0;

@@ -7,9 +7,11 @@
 
 #include "platform/messages.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 
 namespace shell {
+
+using namespace base;
 
 std::string SettingsPathFor(const std::string& programPath) {
     const std::filesystem::path program(programPath);

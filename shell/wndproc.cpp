@@ -2,22 +2,27 @@
 // dropped files, the recent-files items, layout, closing, and dispatch of every command.
 #include "shell/wndproc.h"
 
-#include "docs/document_file.h"
-#include "docs/history.h"
-#include "docs/file_dialogs.h"
+#include "dialogs/dialog_prompts.h"
+#include "document/document_file.h"
+#include "document/history.h"
+#include "document/file_dialogs.h"
 #include "markup/colours.h"
 #include "markup/command_table.h"
+#include "markup/prompts.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "resources/menu.h"
 #include "settings/options.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "shell/command_table.h"
 #include "shell/commands.h"
-#include "shell/message_boxes.h"
+#include "base/message_boxes.h"
+#include "shell/main_title.h"
 #include "shell/open_document.h"
 
 namespace shell {
+
+using namespace base;
 
 using namespace platform;
 
@@ -53,8 +58,8 @@ void openCommandLineFile(const std::string& commandLine) {
     s.currentPath = commandLine;
     s.pickedPath.clear();
     if (s.currentPath.empty()) return;
-    s.currentTitle = docs::FileNameOf(s.currentPath);
-    if (!docs::LoadDocument(*s.editWindow, s.currentPath)) {
+    s.currentTitle = document::FileNameOf(s.currentPath);
+    if (!document::LoadDocument(*s.editWindow, s.currentPath)) {
         WarnBox("File %s cannot be read!", s.currentTitle);
         s.currentPath.clear();
         s.currentTitle.clear();
@@ -69,8 +74,9 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     s.editWindow = &window.createEditControl(wrap.empty() || wrap[0] != 'n');
     s.editWindow->setListener(&editNotifications);
     s.editWindow->setLimit(EDIT_TEXT_LIMIT);
-    docs::InitFileDialogs();
+    document::InitFileDialogs();
     markup::InitColourChooser();
+    markup::installPrompts(&dialogs::dialogPrompts());
     settings::LoadOptions();
     window.menuBar() = resources::mainMenu();
     removeOptionalMenus(window.menuBar());
@@ -113,13 +119,13 @@ void dropFiles(const DroppedFiles& drop) {
     if (drop.paths.empty()) return;
     AppState& s = app();
     s.pickedPath = drop.paths.front();
-    s.pickedTitle = docs::FileNameOf(s.pickedPath);
+    s.pickedTitle = document::FileNameOf(s.pickedPath);
     if (drop.ctrlHeld) {
         if (s.modified && AskSaveChanges(s.currentTitle) == IDCANCEL) return;
         OpenPickedDocument();
         return;
     }
-    if (!docs::InsertDocument(*s.editWindow, s.pickedPath)) WarnBox("Could not read file %s!", s.pickedTitle);
+    if (!document::InsertDocument(*s.editWindow, s.pickedPath)) WarnBox("Could not read file %s!", s.pickedTitle);
 }
 
 void rebuildRecentFiles(MainWindow& window, bool addCurrent) {
@@ -127,11 +133,11 @@ void rebuildRecentFiles(MainWindow& window, bool addCurrent) {
     MenuBar& menu = window.menuBar();
     for (int c = CMD_RECENT_FIRST; c <= CMD_RECENT_LAST; ++c) menu.deleteCommand(c);
     if (addCurrent)
-        docs::PushHistory(s.currentPath, "General", "File", RECENT_FILES, s.settingsPath, docs::HistoryValues::Whole);
+        document::PushHistory(s.currentPath, "General", "File", RECENT_FILES, s.settingsPath, document::HistoryValues::Whole);
     for (int i = 1; i <= RECENT_FILES; ++i) {
         const std::string entry = GetPrivateProfileString("General", "File" + std::to_string(i), "", s.settingsPath);
         if (entry.empty()) continue;
-        const std::string text = "&" + std::to_string(i) + " " + docs::MenuTextOf(docs::ShortenPath(entry, RECENT_FILE_DISPLAY));
+        const std::string text = "&" + std::to_string(i) + " " + document::MenuTextOf(document::ShortenPath(entry, RECENT_FILE_DISPLAY));
         menu.appendItem(resources::MENU_FILE, text, CMD_OPEN_RECENT + i);
     }
     window.drawMenuBar();

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/text_lines.h"
-#include "platform/utf8.h"
+#include "base/text_lines.h"
+#include "base/utf8.h"
 
 namespace platform::headless {
 
@@ -27,7 +27,7 @@ std::string MemoryEdit::textRange(int start, int end) const {
     return end <= start ? std::string() : text_.substr(start, end - start);
 }
 
-bool MemoryEdit::isUtf8() const { return isValidUtf8(text_); }
+bool MemoryEdit::isUtf8() const { return base::isValidUtf8(text_); }
 
 void MemoryEdit::setSelection(int start, int end) {
     const int n = length();
@@ -64,19 +64,19 @@ bool MemoryEdit::replaceSelection(std::string_view text) {
     return true;
 }
 
-int MemoryEdit::lineCount() const { return lineCountOf(text_); }
-int MemoryEdit::lineIndex(int line) const { return lineStartOf(text_, line); }
-int MemoryEdit::lineFromOffset(int offset) const { return lineOfOffset(text_, std::clamp(offset, 0, length())); }
+int MemoryEdit::lineCount() const { return base::lineCountOf(text_); }
+int MemoryEdit::lineIndex(int line) const { return base::lineStartOf(text_, line); }
+int MemoryEdit::lineFromOffset(int offset) const { return base::lineOfOffset(text_, std::clamp(offset, 0, length())); }
 
 int MemoryEdit::lineLength(int offset) const {
-    const int start = lineStartOf(text_, lineFromOffset(offset));
-    return lineEndOf(text_, start) - start;
+    const int start = base::lineStartOf(text_, lineFromOffset(offset));
+    return base::lineEndOf(text_, start) - start;
 }
 
 std::string MemoryEdit::line(int line) const {
-    const int start = lineStartOf(text_, line);
+    const int start = base::lineStartOf(text_, line);
     if (start < 0) return {};
-    return text_.substr(start, lineEndOf(text_, start) - start);
+    return text_.substr(start, base::lineEndOf(text_, start) - start);
 }
 
 void MemoryEdit::undo() {

@@ -2,11 +2,11 @@
 #include "platform/qt/qt_text.h"
 
 #include "platform/qt/document_codec.h"
-#include "platform/utf8.h"
+#include "base/utf8.h"
 
 namespace platform::qt {
 
-QString toQString(std::string_view text) { return decodeDocument(text, isValidUtf8(text)); }
+QString toQString(std::string_view text) { return decodeDocument(text, base::isValidUtf8(text)); }
 
 std::string toBytes(const QString& text) { return encodeDocument(text, true); }
 

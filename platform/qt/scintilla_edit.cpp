@@ -21,7 +21,7 @@
 
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
-#include "platform/utf8.h"
+#include "base/utf8.h"
 #include "resources/accelerators.h"
 
 namespace platform::qt {
@@ -88,7 +88,7 @@ std::string ScintillaEdit::text() const { return std::string(characters()); }
 
 int ScintillaEdit::length() const { return static_cast<int>(SendScintilla(SCI_GETLENGTH)); }
 
-bool ScintillaEdit::isUtf8() const { return undecided_ ? isValidUtf8(characters()) : utf8_; }
+bool ScintillaEdit::isUtf8() const { return undecided_ ? base::isValidUtf8(characters()) : utf8_; }
 
 std::string ScintillaEdit::textRange(int start, int end) const {
     start = std::clamp(start, 0, length());
@@ -278,7 +278,7 @@ void ScintillaEdit::decideEncoding() {
 
 void ScintillaEdit::decideEncoding(std::string_view text) {
     undecided_ = false;
-    const bool utf8 = isValidUtf8(text);
+    const bool utf8 = base::isValidUtf8(text);
     if (utf8 == utf8_) return;
     utf8_ = utf8;
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(utf8 ? SC_CP_UTF8 : 0));

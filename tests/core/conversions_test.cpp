@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "docs/conversions.h"
+#include "document/conversions.h"
 #include "platform/file_dialog.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/child_process.h"
 #include "tests/core/harness.h"
 
@@ -72,9 +72,9 @@ TEST(SaveAsProgram, GeneratedProgramsPrintTheirPageExactly) {
     for (const Page& page : PAGES) {
         SCOPED_TRACE(page.rule);
         TempDir dir;
-        writeFile(dir.file("page.c"), docs::SaveAsProgram(page.text, docs::FORM_C));
-        writeFile(dir.file("page.pl"), docs::SaveAsProgram(page.text, docs::FORM_PERL));
-        writeFile(dir.file("page.js"), docs::SaveAsProgram(page.text, docs::FORM_JAVASCRIPT));
+        writeFile(dir.file("page.c"), document::SaveAsProgram(page.text, document::FORM_C));
+        writeFile(dir.file("page.pl"), document::SaveAsProgram(page.text, document::FORM_PERL));
+        writeFile(dir.file("page.js"), document::SaveAsProgram(page.text, document::FORM_JAVASCRIPT));
         writeFile(dir.file("driver.js"), JS_DRIVER);
 
         // -trigraphs: the C program must hold no trigraph, even for a compiler that reads them.
@@ -119,7 +119,7 @@ TEST(SaveAsProgram, CProgramOfTwoLinesByteForByte) {
                                  "  fprintf( fout, \"<P>\\n\");\r\n"
                                  "  fprintf( fout, \"Hi\\n\");\n"
                                  "}\n";
-    EXPECT_EQ(docs::SaveAsProgram("<P>\r\nHi", docs::FORM_C), expected);
+    EXPECT_EQ(document::SaveAsProgram("<P>\r\nHi", document::FORM_C), expected);
 }
 
 TEST(SaveAsProgram, EmptyPerlPageByteForByte) {
@@ -139,7 +139,7 @@ TEST(SaveAsProgram, EmptyPerlPageByteForByte) {
                                  "print \"Content-type: text/html\\n\\n\";\n"
                                  "&html_out;\n"
                                  "#end script\n";
-    EXPECT_EQ(docs::SaveAsProgram("", docs::FORM_PERL), expected);
+    EXPECT_EQ(document::SaveAsProgram("", document::FORM_PERL), expected);
 }
 
 TEST(SaveAsProgram, JavaScriptFunctionByteForByte) {
@@ -152,24 +152,24 @@ TEST(SaveAsProgram, JavaScriptFunctionByteForByte) {
                                  "  doc.write( 'it\\'s ');\r\n"
                                  "  doc.write( ' ');\n"
                                  "}\n";
-    EXPECT_EQ(docs::SaveAsProgram("a\r\nit's\r\n", docs::FORM_JAVASCRIPT), expected);
+    EXPECT_EQ(document::SaveAsProgram("a\r\nit's\r\n", document::FORM_JAVASCRIPT), expected);
 }
 
 TEST(SaveAsProgram, EscapesOfEachForm) {
     const std::string line = "<A HREF=\"#x\">50%$@'?\\</A>";
     const std::pair<int, std::string> cases[] = {
-        {docs::FORM_C, "  fprintf( fout, \"<A HREF=\\\"\\#x\\\">50%%$@'\\?\\\\</A>\\n\");"},
-        {docs::FORM_PERL, "  print \"<A HREF=\\\"\\#x\\\">50%\\$\\@'?\\\\</A>\\n\";"},
-        {docs::FORM_JAVASCRIPT, "  doc.write( '<A HREF=\\\"\\#x\\\">50%$@\\'?\\\\</A> ');"},
+        {document::FORM_C, "  fprintf( fout, \"<A HREF=\\\"\\#x\\\">50%%$@'\\?\\\\</A>\\n\");"},
+        {document::FORM_PERL, "  print \"<A HREF=\\\"\\#x\\\">50%\\$\\@'?\\\\</A>\\n\";"},
+        {document::FORM_JAVASCRIPT, "  doc.write( '<A HREF=\\\"\\#x\\\">50%$@\\'?\\\\</A> ');"},
     };
     for (const auto& [form, written] : cases) {
         SCOPED_TRACE(form);
-        EXPECT_NE(docs::SaveAsProgram(line, form).find("\n" + written + "\n}\n"), std::string::npos);
+        EXPECT_NE(document::SaveAsProgram(line, form).find("\n" + written + "\n}\n"), std::string::npos);
     }
 }
 
 TEST(SaveAsProgram, EveryPageLineEndsWithCrLfWhateverItsLineEnd) {
-    const std::string program = docs::SaveAsProgram("a\rb\nc\r\nd", docs::FORM_C);
+    const std::string program = document::SaveAsProgram("a\rb\nc\r\nd", document::FORM_C);
     EXPECT_NE(program.find("{\n"
                            "  fprintf( fout, \"a\\n\");\r\n"
                            "  fprintf( fout, \"b\\n\");\r\n"
@@ -186,7 +186,7 @@ TEST(SaveWithoutHtml, TagsGoEverythingElseStays) {
         {"x <y", "x "},
         {"<P>one\r\n<I>two</I>\r\n", "one\r\ntwo\r\n"},
     };
-    for (const auto& [page, text] : cases) EXPECT_EQ(docs::SaveWithoutHtml(page), text) << page;
+    for (const auto& [page, text] : cases) EXPECT_EQ(document::SaveWithoutHtml(page), text) << page;
 }
 
 TEST(SaveUnixFormat, EveryLineEndBecomesLf) {
@@ -198,41 +198,41 @@ TEST(SaveUnixFormat, EveryLineEndBecomesLf) {
         {"<p>\xe9\0\t\xc3\xa9</p>"s, "<p>\xe9\0\t\xc3\xa9</p>"s},
         {"", ""},
     };
-    for (const auto& [page, unix] : cases) EXPECT_EQ(docs::SaveUnixFormat(page), unix) << page;
+    for (const auto& [page, unix] : cases) EXPECT_EQ(document::SaveUnixFormat(page), unix) << page;
 }
 
 TEST(ConvertForSaveAs, EachFilterItsConversion) {
     const std::string page = "<B>\"#\"</B>\r\nx";
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_HTML, page), page);
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_ALL_FILES, page), page);
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_WITHOUT_HTML, page), "\"#\"\r\nx");
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_UNIX, page), "<B>\"#\"</B>\nx");
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_C, page), docs::SaveAsProgram(page, docs::FORM_C));
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_PERL, page), docs::SaveAsProgram(page, docs::FORM_PERL));
-    EXPECT_EQ(docs::ConvertForSaveAs(docs::FILTER_JAVASCRIPT, page), docs::SaveAsProgram(page, docs::FORM_JAVASCRIPT));
-    EXPECT_EQ(docs::ConvertForSaveAs(0, page), std::nullopt);
-    EXPECT_EQ(docs::ConvertForSaveAs(8, page), std::nullopt);
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_HTML, page), page);
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_ALL_FILES, page), page);
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_WITHOUT_HTML, page), "\"#\"\r\nx");
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_UNIX, page), "<B>\"#\"</B>\nx");
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_C, page), document::SaveAsProgram(page, document::FORM_C));
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_PERL, page), document::SaveAsProgram(page, document::FORM_PERL));
+    EXPECT_EQ(document::ConvertForSaveAs(document::FILTER_JAVASCRIPT, page), document::SaveAsProgram(page, document::FORM_JAVASCRIPT));
+    EXPECT_EQ(document::ConvertForSaveAs(0, page), std::nullopt);
+    EXPECT_EQ(document::ConvertForSaveAs(8, page), std::nullopt);
 }
 
 TEST(WriteConverted, WritesTheWholeConversionOrLeavesThePlaceAsItWas) {
     TempDir dir;
     const std::string page(31999, '"');   // escaped, the program is more than twice the document limit
-    ASSERT_EQ(docs::WriteConverted(docs::FILTER_C, page, dir.file("quotes.c")), 1);
+    ASSERT_EQ(document::WriteConverted(document::FILTER_C, page, dir.file("quotes.c")), 1);
     const std::string written = readFile(dir.file("quotes.c"));
     EXPECT_GT(written.size(), 64000u);
-    EXPECT_EQ(written, docs::SaveAsProgram(page, docs::FORM_C));
+    EXPECT_EQ(written, document::SaveAsProgram(page, document::FORM_C));
 
     std::filesystem::create_directory(dir.file("taken"));
     writeFile(dir.file("taken/inside"), "kept");
-    EXPECT_EQ(docs::WriteConverted(docs::FILTER_PERL, page, dir.file("taken")), 0);
+    EXPECT_EQ(document::WriteConverted(document::FILTER_PERL, page, dir.file("taken")), 0);
     EXPECT_EQ(readFile(dir.file("taken/inside")), "kept");
-    EXPECT_EQ(docs::WriteConverted(docs::FILTER_UNIX, page, dir.file("missing/folder.htm")), 0);
-    EXPECT_EQ(docs::WriteConverted(9, page, dir.file("unknown")), 0);
+    EXPECT_EQ(document::WriteConverted(document::FILTER_UNIX, page, dir.file("missing/folder.htm")), 0);
+    EXPECT_EQ(document::WriteConverted(9, page, dir.file("unknown")), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("unknown")));
 }
 
 TEST(SaveAsCommand, AConversionLeavesTheDocumentAsItWas) {
-    for (int filter = docs::FILTER_WITHOUT_HTML; filter <= docs::FILTER_JAVASCRIPT; ++filter) {
+    for (int filter = document::FILTER_WITHOUT_HTML; filter <= document::FILTER_JAVASCRIPT; ++filter) {
         SCOPED_TRACE(filter);
         TempDir files;
         writeFile(files.file("page.htm"), "<P>\"#\"");
@@ -241,11 +241,11 @@ TEST(SaveAsCommand, AConversionLeavesTheDocumentAsItWas) {
         const std::string text = h.text();
         h.platform.fileAnswers = {platform::FileDialogResult{true, files.file("converted"), filter}};
         EXPECT_EQ(h.command(13), 1);
-        EXPECT_EQ(readFile(files.file("converted")), docs::ConvertForSaveAs(filter, text).value());
+        EXPECT_EQ(readFile(files.file("converted")), document::ConvertForSaveAs(filter, text).value());
         EXPECT_EQ(h.text(), text);
         EXPECT_EQ(h.window.caption(), "page.htm - Marquill");
-        EXPECT_EQ(shell::app().currentPath, files.file("page.htm"));
-        EXPECT_EQ(shell::app().modified, 1);
+        EXPECT_EQ(base::app().currentPath, files.file("page.htm"));
+        EXPECT_EQ(base::app().modified, 1);
         EXPECT_EQ(readFile(files.file("page.htm")), "<P>\"#\"");
     }
 }

@@ -1,5 +1,5 @@
 // The decimal conversion: blanks, sign, where the digits stop, and 32-bit wrapping.
-#include "platform/decimal.h"
+#include "base/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(DecimalValue, Converts)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        EXPECT_EQ(platform::DecimalValue(c.text), c.expected);
+        EXPECT_EQ(base::DecimalValue(c.text), c.expected);
     }
 }
 

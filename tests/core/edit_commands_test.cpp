@@ -1,9 +1,9 @@
 // The Edit and Help menus' commands on the headless backend.
 #include <gtest/gtest.h>
 
-#include "docs/date_text.h"
+#include "document/date_text.h"
 #include "platform/messages.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 
 using testing_support::Harness;
@@ -11,7 +11,7 @@ using testing_support::Harness;
 TEST(DateText, EnglishFixedWidth) {
     std::tm t{};
     t.tm_year = 96, t.tm_mon = 6, t.tm_mday = 4, t.tm_wday = 4, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 3;
-    EXPECT_EQ(docs::DateText(t), "Thu Jul 04 09:05:03 1996");
+    EXPECT_EQ(document::DateText(t), "Thu Jul 04 09:05:03 1996");
 }
 
 TEST(EditCommands, TimeDateGoesInFrontOfTheSelection) {

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 #include "platform/messages.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
@@ -34,7 +34,7 @@ TEST(OpenCommand, AdoptsTheFileAndLogs) {
     h.command(11);
     EXPECT_EQ(h.text(), "a\r\nb");
     EXPECT_EQ(h.window.caption(), "page.htm - Marquill");
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     ASSERT_EQ(h.platform.fileRequests.size(), 1u);
     EXPECT_EQ(h.platform.fileRequests[0].filters.size(), 3u);
     EXPECT_EQ(h.platform.fileRequests[0].filterIndex, 1);
@@ -69,7 +69,7 @@ TEST(SaveCommand, WritesRecentFilesAndLog) {
     h.typeOver("new\r\n");
     EXPECT_EQ(h.command(12), 1);
     EXPECT_EQ(readFile(page), "new\r\n");
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     EXPECT_NE(h.settings().find("File1=" + page + "\r\n"), std::string::npos);
     EXPECT_EQ(readFile(files.file("activity.log")), page + " , Saved , Thu Jul 04 09:05:03 1996\r\n");
     EXPECT_EQ(h.window.menuBar().findCommand(161)->text.substr(0, 3), "&1 ");
@@ -93,7 +93,7 @@ TEST(SaveCommand, UntitledBehavesAsSaveAs) {
     Harness h("text|");
     h.edit().type("!");
     EXPECT_EQ(h.command(12), 0);   // dialog cancelled
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
     h.platform.fileAnswers = {chose(files.file("new.htm"))};
     EXPECT_EQ(h.command(12), 1);
     EXPECT_EQ(readFile(files.file("new.htm")), "text!");
@@ -131,7 +131,7 @@ TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
         EXPECT_EQ(h.command(12), 0);
     }
     EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm");
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
     EXPECT_EQ(readFile(page), "old bytes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), {}), 1);   // no temporary left
 
@@ -164,7 +164,7 @@ TEST(SaveAsCommand, FiltersDecideTheNameAndTheBytes) {
         EXPECT_TRUE(h.platform.fileRequests.at(0).confirmOverwrite);
         EXPECT_EQ(readFile(files.file(c.name)), c.filter == 2 ? "bold!" : "<B>bold</B>!");
         EXPECT_EQ(h.window.caption(), c.renames ? std::string(c.name) + " - Marquill" : "(untitled) - Marquill");
-        EXPECT_EQ(shell::app().modified, c.renames ? 0 : 1);
+        EXPECT_EQ(base::app().modified, c.renames ? 0 : 1);
         EXPECT_EQ(h.settings().find("File1=") != std::string::npos, c.renames);
     }
 }
@@ -177,7 +177,7 @@ TEST(InsertFileCommand, InsertsInFrontOfTheSelection) {
     h.command(16);
     EXPECT_EQ(h.platform.fileRequests.at(0).filterIndex, 3);
     EXPECT_EQ(h.editState(), "abin\r\n|cd");
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
     EXPECT_EQ(h.window.caption(), "(untitled) - Marquill");
 }
 
@@ -232,7 +232,7 @@ TEST(NewCommands, TemplateAndWindow) {
     h.command(10);
     EXPECT_EQ(h.platform.fileRequests.at(0).initialDirectory, h.dir.file("template"));
     EXPECT_EQ(h.text(), "<HTML>\r\n</HTML>");
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     EXPECT_EQ(h.window.caption(), "(untitled) - Marquill");
 
     h.command(104);
@@ -247,5 +247,5 @@ TEST(NewCommands, CancelledTemplateChangesNothing) {
     h.platform.messageAnswers = {IDNO};
     h.command(10);
     EXPECT_EQ(h.text(), "text!");
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
 }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/messages.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "shell/wndproc.h"
 
 namespace testing_support {
@@ -65,16 +65,16 @@ void writeFile(const std::string& path, std::string_view bytes) {
 }
 
 Harness::Harness(std::string_view editPicture, std::string_view settingsText, std::string_view commandLine) {
-    shell::resetAppState();
+    base::resetAppState();
     installPlatform(&platform);
     if (!settingsText.empty()) writeFile(settingsPath(), settingsText);
-    shell::app().settingsPath = settingsPath();
+    base::app().settingsPath = settingsPath();
     CreateParams params{std::string(commandLine)};
     shell::WNDPROC(window, WM_CREATE, 0, reinterpret_cast<std::intptr_t>(&params));
     shell::WNDPROC(window, WM_PAINT, 0, 0);
     if (commandLine.empty()) {
         setEditState(editPicture);
-        shell::app().modified = 0;
+        base::app().modified = 0;
     }
 }
 

@@ -1,11 +1,11 @@
 // History lists in the settings file, and the display forms of paths.
 #include <gtest/gtest.h>
 
-#include "docs/history.h"
+#include "document/history.h"
 #include "tests/core/harness.h"
 
-using docs::PushHistory;
-using docs::ReadHistory;
+using document::PushHistory;
+using document::ReadHistory;
 using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
@@ -51,19 +51,19 @@ TEST(History, LongValuesCutUnlessTheyArePaths) {
     PushHistory(longValue, "TEXT", "last", 8, ini);
     EXPECT_EQ(ReadHistory("TEXT", "last", 8, ini).at(0).size(), 79u);
     EXPECT_EQ(PushHistory(longValue, "TEXT", "last", 8, ini), 1);   // the cut text never matches again
-    PushHistory(longValue, "General", "File", 5, ini, docs::HistoryValues::Whole);
-    EXPECT_EQ(ReadHistory("General", "File", 5, ini, docs::HistoryValues::Whole).at(0), longValue);
-    EXPECT_EQ(PushHistory(longValue, "General", "File", 5, ini, docs::HistoryValues::Whole), 0);
+    PushHistory(longValue, "General", "File", 5, ini, document::HistoryValues::Whole);
+    EXPECT_EQ(ReadHistory("General", "File", 5, ini, document::HistoryValues::Whole).at(0), longValue);
+    EXPECT_EQ(PushHistory(longValue, "General", "File", 5, ini, document::HistoryValues::Whole), 0);
 }
 
 TEST(Paths, NamesAndShortening) {
-    EXPECT_EQ(docs::FileNameOf("/home/u/web.v2/README"), "README");
-    EXPECT_EQ(docs::FileNameOf("page.htm"), "page.htm");
-    EXPECT_EQ(docs::FileNameOf("C:\\WEB\\A.HTM"), "A.HTM");
-    EXPECT_EQ(docs::ShortenPath("/home/u/short.htm", 32), "/home/u/short.htm");
-    const std::string shortened = docs::ShortenPath("/home/u/htmlfiles/projects/website/index.htm", 32);
+    EXPECT_EQ(document::FileNameOf("/home/u/web.v2/README"), "README");
+    EXPECT_EQ(document::FileNameOf("page.htm"), "page.htm");
+    EXPECT_EQ(document::FileNameOf("C:\\WEB\\A.HTM"), "A.HTM");
+    EXPECT_EQ(document::ShortenPath("/home/u/short.htm", 32), "/home/u/short.htm");
+    const std::string shortened = document::ShortenPath("/home/u/htmlfiles/projects/website/index.htm", 32);
     EXPECT_EQ(shortened, "/home/u/htmlfiles/.../index.htm");
     EXPECT_EQ(shortened.size(), 31u);
-    EXPECT_EQ(docs::ShortenPath("/a/" + std::string(40, 'n') + ".htm", 32), ".../" + std::string(40, 'n') + ".htm");
-    EXPECT_EQ(docs::MenuTextOf("/a&b/&c"), "/a&&b/&&c");
+    EXPECT_EQ(document::ShortenPath("/a/" + std::string(40, 'n') + ".htm", 32), ".../" + std::string(40, 'n') + ".htm");
+    EXPECT_EQ(document::MenuTextOf("/a&b/&c"), "/a&&b/&&c");
 }

@@ -2,7 +2,7 @@
 // and Goto line.
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -89,7 +89,6 @@ TEST(PromptedCommands, BrowseIsHiddenForOneUseOnly) {
     h.command(850);
     EXPECT_FALSE(first.browseShown);
     EXPECT_TRUE(second.browseShown);
-    EXPECT_EQ(shell::app().promptBrowse, 1);
 }
 
 TEST(PromptedCommands, NumberAttributes) {

@@ -3,7 +3,7 @@
 
 #include "markup/selection.h"
 #include "markup/tag_case.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -67,7 +67,7 @@ TEST(TagCase, InsertSpacedPutsOneSpaceOnEitherSide) {
 TEST(TagCase, TheStyleInForceAtEachCommandApplies) {
     Harness h("|", optionsText(1));
     h.command(54);
-    shell::app().options.TagStyle = 2;
+    base::app().options.TagStyle = 2;
     h.command(54);
     EXPECT_EQ(h.editState(), "<hr><HR>|");
 }

@@ -1,7 +1,7 @@
 // The [Options] section read at window creation.
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 
 using testing_support::Harness;
@@ -10,17 +10,17 @@ TEST(LoadOptions, DefaultsAndValues) {
     struct Case {
         const char* rule;
         const char* settings;
-        shell::Options expected;
+        base::Options expected;
     };
-    shell::Options defaults;
-    shell::Options written = defaults;
+    base::Options defaults;
+    base::Options written = defaults;
     written.ToolbarView = 0;
     written.TagStyle = 1;
     written.LastImages = 0;
     written.Backup = -3;
     written.LogFileBool = 1;
     written.LogFileString = "/var/log/m.log";
-    shell::Options logOff = defaults;
+    base::Options logOff = defaults;
     const Case cases[] = {
         {"a fresh settings file gives the defaults", "", defaults},
         {"keys in any letter case; non-numbers give 0; blanks and a sign are read",
@@ -32,7 +32,7 @@ TEST(LoadOptions, DefaultsAndValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         Harness h("", c.settings);
-        const shell::Options& o = shell::app().options;
+        const base::Options& o = base::app().options;
         EXPECT_EQ(o.Backup, c.expected.Backup);
         EXPECT_EQ(o.TagStyle, c.expected.TagStyle);
         EXPECT_EQ(o.LastImages, c.expected.LastImages);

@@ -1,12 +1,13 @@
 // The text prompt, the number prompt and the name/value dialog, driven by control id.
 #include <gtest/gtest.h>
 
-#include "dialogs/dialog_fields.h"
+#include "base/dialog_value.h"
 #include "dialogs/prompt_dialogs.h"
-#include "docs/file_dialogs.h"
+#include "markup/prompts.h"
+#include "document/file_dialogs.h"
 #include "resources/font_templates.h"
 #include "resources/prompt_templates.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -74,7 +75,7 @@ TEST(TextPrompt, BrowsePutsAFileUrlIntoTheField) {
     h.command(5001);
     ASSERT_EQ(h.platform.fileRequests.size(), 1u);
     EXPECT_EQ(h.platform.fileRequests[0].filterIndex, 6);
-    EXPECT_EQ(h.text(), " SRC=\"" + docs::PathToFileUrl("/home/u/my page.htm") + "\" ");
+    EXPECT_EQ(h.text(), " SRC=\"" + document::PathToFileUrl("/home/u/my page.htm") + "\" ");
 }
 
 TEST(TextPrompt, CancelledBrowseLeavesTheField) {
@@ -98,7 +99,6 @@ TEST(NumberPrompt, ReadsAnUnsignedNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Harness h("|");
-        shell::app().promptNumber = 99;
         std::string startText = "?";
         h.platform.dialogScripts.push_back([&](HeadlessDialog& d) {
             EXPECT_EQ(d.caption(), "Question");
@@ -106,13 +106,12 @@ TEST(NumberPrompt, ReadsAnUnsignedNumber) {
             d.type(101, std::string(c.typed));
             d.press(platform::IDOK);
         });
-        EXPECT_EQ(dialogs::RunNumberPrompt("Question"), 1);
-        EXPECT_EQ(shell::app().promptNumber, c.number);
+        EXPECT_EQ(markup::prompts().number("Question"), std::optional<std::uint16_t>(c.number));
         EXPECT_EQ(startText, "");
     }
     Harness h("|");
     markup_testing::cancel(h.platform);
-    EXPECT_EQ(dialogs::RunNumberPrompt("Question"), 0);
+    EXPECT_EQ(markup::prompts().number("Question"), std::nullopt);
 }
 
 TEST(NameValue, ParamTagFromTheTwoFields) {
@@ -147,9 +146,9 @@ TEST(NameValue, CancelInsertsAndWritesNothing) {
 
 TEST(DialogFields, TheCutNeverSplitsAUtf8Character) {
     const std::string ascii78(78, 'a');
-    EXPECT_EQ(dialogs::CutDialogValue(ascii78 + "\xC3\xA9" + "z"), ascii78);
-    EXPECT_EQ(dialogs::CutDialogValue(ascii78 + "\xE9" + "zz"), ascii78 + "\xE9");
-    EXPECT_EQ(dialogs::CutDialogValue(ascii78 + "b\xC3\xA9"), ascii78 + "b");
+    EXPECT_EQ(base::CutDialogValue(ascii78 + "\xC3\xA9" + "z"), ascii78);
+    EXPECT_EQ(base::CutDialogValue(ascii78 + "\xE9" + "zz"), ascii78 + "\xE9");
+    EXPECT_EQ(base::CutDialogValue(ascii78 + "b\xC3\xA9"), ascii78 + "b");
 }
 
 TEST(PromptTemplates, TextsAndControls) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/conversions.h"
+#include "document/conversions.h"
 #include "tests/core/child_process.h"
 #include "tests/core/harness.h"
 
@@ -38,8 +38,8 @@ TEST(SaveAsCommandLine, EachFormWritesWhatSaveAsWrites) {
     const std::string file = "<P>\"#\" $x @y 50% it's\n<B>b</B>\r\nend";   // LF line ends repaired as on opening
     const std::string page = "<P>\"#\" $x @y 50% it's\r\n<B>b</B>\r\nend";
     const std::pair<const char*, int> forms[] = {
-        {"html", docs::FILTER_HTML}, {"text", docs::FILTER_WITHOUT_HTML}, {"unix", docs::FILTER_UNIX},
-        {"c", docs::FILTER_C},       {"perl", docs::FILTER_PERL},         {"js", docs::FILTER_JAVASCRIPT},
+        {"html", document::FILTER_HTML}, {"text", document::FILTER_WITHOUT_HTML}, {"unix", document::FILTER_UNIX},
+        {"c", document::FILTER_C},       {"perl", document::FILTER_PERL},         {"js", document::FILTER_JAVASCRIPT},
     };
     for (const auto& [form, filter] : forms) {
         SCOPED_TRACE(form);
@@ -49,7 +49,7 @@ TEST(SaveAsCommandLine, EachFormWritesWhatSaveAsWrites) {
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(readFile(dir.file("out")), docs::ConvertForSaveAs(filter, page).value());
+        EXPECT_EQ(readFile(dir.file("out")), document::ConvertForSaveAs(filter, page).value());
         EXPECT_EQ(readFile(dir.file("page.htm")), file);
     }
     TempDir dir;
@@ -64,7 +64,7 @@ TEST(SaveAsCommandLine, SizeLimitOfOpening) {
     writeFile(dir.file("big.htm"), std::string(32000, 'a'));
     const ChildResult largest = saveAs(dir, {"c", "largest.htm", "largest.c"});
     EXPECT_EQ(largest.exitCode, 0);
-    EXPECT_EQ(readFile(dir.file("largest.c")), docs::SaveAsProgram(std::string(31999, '"'), docs::FORM_C));
+    EXPECT_EQ(readFile(dir.file("largest.c")), document::SaveAsProgram(std::string(31999, '"'), document::FORM_C));
 
     const ChildResult big = saveAs(dir, {"unix", "big.htm", "big.out"});
     EXPECT_EQ(big.exitCode, 1);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "platform/utf8.h"
+#include "base/utf8.h"
 #include "resources/menu.h"
 #include "tests/core/harness.h"
 
@@ -114,7 +114,7 @@ std::vector<std::string> attributeValues(const std::string& page, const std::str
 
 TEST(HelpPage, IsSelfContainedAndEveryLinkFindsItsSection) {
     const std::string page = shipped("help/marquill.html");
-    EXPECT_TRUE(platform::isValidUtf8(page));
+    EXPECT_TRUE(base::isValidUtf8(page));
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
     for (const char* external : {"<link", "<script", "<img", "<iframe", "url(", "@import"})
         EXPECT_EQ(page.find(external), std::string::npos) << "the help page loads something: " << external;

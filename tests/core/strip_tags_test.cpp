@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "markup/strip_tags.h"
+#include "base/strip_tags.h"
 
 using namespace std::string_literals;
 
@@ -26,7 +26,7 @@ TEST(StripTags, DropsEachStretchFromLessThanToTheNextGreaterThan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        EXPECT_EQ(markup::StripTags(c.text), c.stripped);
+        EXPECT_EQ(base::StripTags(c.text), c.stripped);
     }
 }
 
@@ -53,7 +53,7 @@ TEST(StripTags, LongTextsGiveTheBytesOfThePlainRule) {
         for (std::size_t offset : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
             if (offset > text.size()) continue;
             const std::string_view piece = std::string_view(text).substr(offset);
-            ASSERT_EQ(markup::StripTags(piece), plainRule(piece)) << "round " << round << " offset " << offset;
+            ASSERT_EQ(base::StripTags(piece), plainRule(piece)) << "round " << round << " offset " << offset;
         }
     }
 }

@@ -3,8 +3,8 @@
 
 #include "platform/messages.h"
 #include "resources/menu.h"
-#include "shell/app_state.h"
-#include "shell/message_boxes.h"
+#include "base/app_state.h"
+#include "base/message_boxes.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
@@ -68,7 +68,7 @@ TEST(StartUp, CommandLineFile) {
             EXPECT_EQ(h.messageTexts(), (std::vector<std::string>{sizeMessage, "File page.htm cannot be read!"}));
             EXPECT_EQ(h.platform.messages[0].caption, "Apologies but....");
             EXPECT_EQ(h.platform.messages[1].style, MB_ICONEXCLAMATION);
-            EXPECT_TRUE(shell::app().currentPath.empty());
+            EXPECT_TRUE(base::app().currentPath.empty());
         }
     }
 }
@@ -117,9 +117,9 @@ TEST(StartUp, MenuOptionsRemoveTheirMenus) {
 
 TEST(Window, TypingMarksModifiedAndOutOfSpaceWarns) {
     Harness h("ab|");
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     h.edit().type("c");
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
     h.setEditState(std::string(64000, 'x') + "|");
     h.edit().type("y");
     EXPECT_EQ(h.text().size(), 64000u);
@@ -172,7 +172,7 @@ TEST(Window, FailedSaveCancelsTheClose) {
     h.send(WM_CLOSE);
     EXPECT_FALSE(h.window.destroyed);
     EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm");
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
 }
 
 TEST(Window, UnmodifiedClosesAndEndsSessionWithoutAsking) {
@@ -204,7 +204,7 @@ TEST(Window, DroppedFiles) {
     open.send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop));
     EXPECT_EQ(open.text(), "one\r\n");
     EXPECT_EQ(open.window.caption(), "first.htm - Marquill");
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     EXPECT_NE(open.settings().find("OpenPath=" + files.path().string() + "\r\n"), std::string::npos);
 
     Harness cancelled("x|");
@@ -251,15 +251,15 @@ TEST(Window, LayoutFillsTheClientWithoutAToolbar) {
     h.window.size = {300, 200};
     h.send(WM_PAINT);
     EXPECT_EQ(h.window.placement, (platform::headless::Placement{0, 0, 300, 200}));
-    EXPECT_EQ(shell::app().windowPainted, 1);
+    EXPECT_EQ(base::app().windowPainted, 1);
 }
 
 TEST(MessageBoxes, WarnBoxNeverCutsALongPath) {
     Harness h;
     const std::string path = "/" + std::string(300, 'd') + "/page.htm";
-    shell::WarnBox("Could not read file %s!", path);
+    base::WarnBox("Could not read file %s!", path);
     EXPECT_EQ(h.platform.messages.back().text, "Could not read file " + path + "!");
-    shell::WarnBox("Text not found!", "ignored");
+    base::WarnBox("Text not found!", "ignored");
     EXPECT_EQ(h.platform.messages.back().text, "Text not found!");
 }
 
@@ -268,7 +268,7 @@ TEST(StartUp, APageJustOpenedClosesWithoutAsking) {
     const std::string page = files.file("page.htm");
     writeFile(page, "<P>unchanged</P>");
     Harness h("", "", page);
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     h.send(WM_CLOSE);
     EXPECT_TRUE(h.window.destroyed);
     EXPECT_TRUE(h.platform.messages.empty());

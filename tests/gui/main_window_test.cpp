@@ -13,7 +13,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
 
@@ -26,9 +26,9 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::resetAppState();
+        base::resetAppState();
         platform::installPlatform(&qtPlatform);
-        shell::app().settingsPath = dir.file("marquill.ini");
+        base::app().settingsPath = dir.file("marquill.ini");
         page = dir.file("page.htm");
         writeFile(page, "<P>hello</P>\n");
     }
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
     auto window = start(page);
     EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
     EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
     EXPECT_EQ(menuTitles(*window), (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
                                                 "Ch&aracter", "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
     QMenu* file = window->QMainWindow::menuBar()->actions().at(0)->menu();
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
     auto window = start(page);
     QWidget* editor = window->edit()->widget();
     QTest::keyClicks(editor, "x");
-    EXPECT_EQ(shell::app().modified, 1);
+    EXPECT_EQ(base::app().modified, 1);
     EXPECT_EQ(window->edit()->text(), "x<P>hello</P>\r\n");
     window->edit()->setSelection(0, 1);
     QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);   // Bold
@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // Save
     EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 24);
-    EXPECT_EQ(shell::app().modified, 0);
+    EXPECT_EQ(base::app().modified, 0);
 
     QTest::keyClick(editor, Qt::Key_F5);
     QTest::keyClick(editor, Qt::Key_F11);   // Save again

@@ -15,7 +15,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
-#include "shell/app_state.h"
+#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
 
@@ -26,9 +26,9 @@ namespace {
 class MarkupWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::resetAppState();
+        base::resetAppState();
         platform::installPlatform(&qtPlatform);
-        shell::app().settingsPath = dir.file("marquill.ini");
+        base::app().settingsPath = dir.file("marquill.ini");
         window = std::make_unique<platform::qt::QtMainWindow>();
         window->create("");
         window->show();

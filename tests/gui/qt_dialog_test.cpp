@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "docs/file_dialogs.h"
+#include "document/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_platform.h"
 #include "tests/core/harness.h"
@@ -371,7 +371,7 @@ protected:
 };
 
 TEST_F(QtFileDialog, SaveShowsTheFiltersAsGivenAndReturnsTheChosenNumber) {
-    const auto& filters = docs::SaveFilters();
+    const auto& filters = document::SaveFilters();
     gui_support::whenModal([&](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), "fileDialog");
         QComboBox* box = filterBox(dialog);
@@ -412,7 +412,7 @@ TEST_F(QtFileDialog, BrowseFiltersByTheGivenPatterns) {
             listed = listedNames(dialog);
             static_cast<QDialog*>(dialog)->reject();
         });
-        EXPECT_FALSE(ui.chooseFile(request(FileDialogKind::Browse, docs::BrowseFilters(), c.filter)).accepted);
+        EXPECT_FALSE(ui.chooseFile(request(FileDialogKind::Browse, document::BrowseFilters(), c.filter)).accepted);
         EXPECT_EQ(title, "Browse");
         EXPECT_EQ(listed, c.listed);
     }
@@ -422,7 +422,7 @@ TEST_F(QtFileDialog, WithoutAFolderStartsInTheCurrentOne) {
     const std::filesystem::path before = std::filesystem::current_path();
     TempDir current;
     std::filesystem::current_path(current.path());
-    FileDialogRequest browse = request(FileDialogKind::Browse, docs::BrowseFilters(), 1);
+    FileDialogRequest browse = request(FileDialogKind::Browse, document::BrowseFilters(), 1);
     browse.initialDirectory.clear();
     QString started;
     gui_support::whenModal([&](QWidget* dialog) {
@@ -454,7 +454,7 @@ TEST_F(QtFileDialog, OpenAsksBeforeCreatingANameThatDoesNotExist) {
         if (dialog->isVisible()) answer("Yes");
         EXPECT_EQ(asked, QStringList({question, question}));
     });
-    const FileDialogResult result = ui.chooseFile(request(FileDialogKind::Open, docs::OpenFilters(), 1));
+    const FileDialogResult result = ui.chooseFile(request(FileDialogKind::Open, document::OpenFilters(), 1));
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.path, dir.file("new.htm"));
     EXPECT_EQ(result.filterIndex, 1);

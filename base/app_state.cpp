@@ -1,0 +1,13 @@
+// The global state record.
+#include "base/app_state.h"
+
+namespace base {
+namespace {
+AppState state;
+}
+
+AppState& app() { return state; }
+
+void resetAppState() { state = AppState{}; }
+
+}  // namespace base

@@ -1,0 +1,30 @@
+// The fixed message boxes that every part of the editor shows.
+#include "base/message_boxes.h"
+
+#include "base/message_box.h"
+
+namespace base {
+
+std::string FormatWithArgument(std::string_view format, std::string_view argument) {
+    std::string text(format);
+    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, argument);
+    return text;
+}
+
+int WarnBox(std::string_view format, std::string_view argument) {
+    return MessageBox(FormatWithArgument(format, argument.empty() ? UNTITLED : argument), PRODUCT_NAME,
+                      MB_ICONEXCLAMATION | MB_OK);
+}
+
+void ShowSizeLimitMessage() { MessageBox(SIZE_LIMIT_TEXT, "Apologies but....", MB_OK); }
+
+int ShowSelectTextWarning() {
+    MessageBox("This HTML constructor requires that you select text", "Marquill Warning", MB_OK);
+    return 1;
+}
+
+void ShowOutOfSpaceMessage() {
+    MessageBox("Edit control out of space. Please use pagesnip to split your file.", PRODUCT_NAME, MB_ICONSTOP | MB_OK);
+}
+
+}  // namespace base

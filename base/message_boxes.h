@@ -1,0 +1,23 @@
+// The editor's fixed message boxes, shown by every layer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+inline constexpr const char* PRODUCT_NAME = "Marquill";
+inline constexpr const char* UNTITLED = "(untitled)";
+inline constexpr const char* SIZE_LIMIT_TEXT =
+    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.";
+
+// Formats the one "%s" of the format with the argument ("(untitled)" when empty) and shows it
+// with the exclamation icon. The text is never cut.
+int WarnBox(std::string_view format, std::string_view argument);
+void ShowSizeLimitMessage();
+int ShowSelectTextWarning();
+void ShowOutOfSpaceMessage();
+// "%s" replaced by the argument; a format without one is returned as it is.
+std::string FormatWithArgument(std::string_view format, std::string_view argument);
+
+}  // namespace base

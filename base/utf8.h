@@ -1,0 +1,13 @@
+// UTF-8 validity and character boundaries: a document that is valid UTF-8 is treated as UTF-8,
+// any other as Windows-1252.
+#pragma once
+
+#include <string_view>
+
+namespace base {
+
+bool isValidUtf8(std::string_view text);
+// Length of the character that starts at offset: the whole UTF-8 sequence in a UTF-8 text, else 1.
+int characterLength(std::string_view text, int offset, bool utf8);
+
+}  // namespace base

@@ -1,0 +1,32 @@
+// Moving documents between files and the edit control: load, insert, save, backup.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/edit_control.h"
+
+namespace document {
+
+inline constexpr long READ_LIMIT = 32000;     // a file is read only when shorter than this
+inline constexpr long INSERT_LIMIT = 32000;   // the document's length after an insertion
+
+enum class ReadResult { Read, Unreadable, TooLarge };
+// The whole file into bytes when it is a readable file shorter than 32 000 bytes; shows nothing.
+ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes);
+// The whole file when it is shorter than 32 000 bytes; the size message when it is not.
+std::optional<std::string> ReadDocumentFile(const std::string& path);
+// A CR put in front of every LF that does not follow one.
+std::string ExpandLineEnds(std::string text);
+int LoadDocument(platform::EditControl& edit, const std::string& path);
+int InsertDocument(platform::EditControl& edit, const std::string& path);
+// Replaces the file atomically: a failed write leaves the old file as it was.
+int WriteDocumentFile(const std::string& path, std::string_view bytes);
+int SaveDocument(platform::EditControl& edit, const std::string& path);
+int MakeBackup(const std::string& path);
+std::string BackupNameOf(const std::string& path);
+// The path less its last component; 0 for an empty path.
+int CutToDirectory(std::string& path);
+
+}  // namespace document

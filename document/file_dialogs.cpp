@@ -1,0 +1,119 @@
+// The three file dialogs share one record: its folder carries over to the next Browse.
+#include "document/file_dialogs.h"
+
+#include <filesystem>
+
+#include "document/history.h"
+#include "base/paths.h"
+#include "platform/platform.h"
+
+namespace document {
+
+using platform::FileDialogKind;
+using platform::FileDialogRequest;
+using platform::FileFilter;
+
+const std::vector<FileFilter>& OpenFilters() {
+    static const std::vector<FileFilter> filters{
+        {"HTML Files (*.htm)", "*.htm"}, {"Text Files (*.txt)", "*.txt"}, {"All Files  (*.*)", "*.*"}};
+    return filters;
+}
+
+const std::vector<FileFilter>& SaveFilters() {
+    static const std::vector<FileFilter> filters{
+        {"HTML Files (*.htm)", "*.htm"},       {"Without HTML (*.txt)", "*.txt"},
+        {"UNIX Format (*.htm)", "*.htm"},      {"C CGI Scripts (*.c)", "*.c"},
+        {"Perl CGI Scripts (*.pl)", "*.pl"},   {"JavaScript files (*.js)", "*.js"},
+        {"All Files  (*.*)", "*.*"}};
+    return filters;
+}
+
+const std::vector<FileFilter>& BrowseFilters() {
+    static const std::vector<FileFilter> filters{
+        {"HTML Files (*.htm)", "*.htm"},
+        {"Graphics Files (*.gif,*.jpg)", "*.gif;*.jpg"},
+        {"Text Files (*.txt)", "*.txt"},
+        {"Video Files (*.avi)", "*.avi"},
+        {"Sound Files (*.wav;*.au;*.mid)", "*.wav;*.au;*.mid"},
+        {"All Files  (*.*)", "*.*"},
+        {"Application Files (*.exe)", "*.exe"}};
+    return filters;
+}
+
+namespace {
+
+// The folder the next Browse starts in.
+std::string recordFolder;
+
+std::optional<ChosenFile> run(FileDialogRequest request) {
+    request.defaultExtension = "htm";
+    if (request.filterIndex < 1) request.filterIndex = 1;
+    const platform::FileDialogResult result = platform::ui().chooseFile(request);
+    if (!result.accepted || result.path.empty()) return std::nullopt;
+    if (request.kind != FileDialogKind::Browse) recordFolder = base::DirectoryOf(result.path);
+    return ChosenFile{result.path, FileNameOf(result.path), result.filterIndex};
+}
+
+}  // namespace
+
+void InitFileDialogs() { recordFolder.clear(); }
+
+namespace {
+
+// The open and save dialogs start in the given folder, which the next Browse reuses.
+std::optional<ChosenFile> chooseInFolder(FileDialogKind kind, const std::string& initialFolder, int filterIndex) {
+    recordFolder = initialFolder;
+    FileDialogRequest request;
+    request.kind = kind;
+    request.filters = kind == FileDialogKind::Save ? SaveFilters() : OpenFilters();
+    request.filterIndex = filterIndex;
+    request.initialDirectory = initialFolder;
+    request.askToCreate = kind == FileDialogKind::Open;
+    request.confirmOverwrite = kind == FileDialogKind::Save;
+    return run(std::move(request));
+}
+
+}  // namespace
+
+std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int filterIndex) {
+    return chooseInFolder(FileDialogKind::Open, initialFolder, filterIndex);
+}
+
+std::optional<ChosenFile> ChooseSaveFile(const std::string& initialFolder, int filterIndex) {
+    return chooseInFolder(FileDialogKind::Save, initialFolder, filterIndex);
+}
+
+std::optional<std::string> ChooseBrowseFile(int filterIndex) {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Browse;
+    request.title = "Browse";
+    request.filters = BrowseFilters();
+    request.filterIndex = filterIndex;
+    request.initialDirectory = recordFolder;
+    request.askToCreate = true;
+    const auto chosen = run(std::move(request));
+    if (!chosen) return std::nullopt;
+    return chosen->path;
+}
+
+std::string PathToFileUrl(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string full = error ? path : absolute.lexically_normal().string();
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : full) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+}  // namespace document

@@ -1,0 +1,31 @@
+// The open, save and browse file dialogs with their fixed filter lists, and file URLs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_dialog.h"
+
+namespace document {
+
+const std::vector<platform::FileFilter>& OpenFilters();
+const std::vector<platform::FileFilter>& SaveFilters();
+const std::vector<platform::FileFilter>& BrowseFilters();
+
+struct ChosenFile {
+    std::string path;
+    std::string title;    // the last component of path
+    int filterIndex = 0;  // the filter in force on OK, from 1
+};
+
+void InitFileDialogs();
+// filterIndex 0 chooses no filter in advance: the first applies.
+std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int filterIndex);
+std::optional<ChosenFile> ChooseSaveFile(const std::string& initialFolder, int filterIndex);
+// Starts in the folder that the last open or save dialog used.
+std::optional<std::string> ChooseBrowseFile(int filterIndex);
+// The standard file URL of the absolute path, percent-encoded.
+std::string PathToFileUrl(const std::string& path);
+
+}  // namespace document

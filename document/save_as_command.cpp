@@ -1,0 +1,68 @@
+// The command-line Save As, reporting on standard error with the editor's own texts.
+#include "document/save_as_command.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "document/conversions.h"
+#include "document/document_file.h"
+#include "base/message_boxes.h"
+
+namespace document {
+namespace {
+
+struct FormName {
+    std::string_view name;
+    int filter;
+};
+
+constexpr FormName FORM_NAMES[] = {
+    {"html", FILTER_HTML}, {"text", FILTER_WITHOUT_HTML}, {"unix", FILTER_UNIX},
+    {"c", FILTER_C},       {"perl", FILTER_PERL},         {"js", FILTER_JAVASCRIPT},
+};
+
+constexpr std::string_view USAGE =
+    "Usage: marquill --save-as FORM INPUT OUTPUT\n"
+    "FORM is one of html, text, unix, c, perl, js\n";
+
+std::optional<int> filterNamed(std::string_view name) {
+    for (const FormName& form : FORM_NAMES)
+        if (form.name == name) return form.filter;
+    return std::nullopt;
+}
+
+// The page as Open reads it: refused at the size limit, line ends repaired.
+std::optional<std::string> readPage(const std::string& path, std::ostream& err) {
+    std::string bytes;
+    const ReadResult result = ReadDocumentBytes(path, bytes);
+    if (result == ReadResult::TooLarge) err << base::SIZE_LIMIT_TEXT << '\n';
+    if (result != ReadResult::Read) return std::nullopt;
+    return ExpandLineEnds(std::move(bytes));
+}
+
+}  // namespace
+
+int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& err) {
+    const std::optional<int> filter = arguments.size() == 3 ? filterNamed(arguments[0]) : std::nullopt;
+    if (!filter) {
+        err << USAGE;
+        return 2;
+    }
+    const std::string& input = arguments[1];
+    const std::string& output = arguments[2];
+    const std::optional<std::string> page = readPage(input, err);
+    if (!page) {
+        err << base::FormatWithArgument("Could not read file %s!", input) << '\n';
+        return 1;
+    }
+    if (!WriteConverted(*filter, *page, output)) {
+        err << base::FormatWithArgument("Could not write file %s", output) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace document
