@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "base/commands.h"
+
 namespace resources {
 
 // Virtual-key numbers of the 16-bit platform.
@@ -26,38 +28,38 @@ struct Accelerator {
 
 using AK = Accelerator::Kind;
 inline constexpr std::array<Accelerator, 32> ACCELERATORS{{
-    {AK::Character, 3, 0, 22},
-    {AK::Character, 6, 0, 30},
-    {AK::Key, VK_DELETE, ACCEL_CTRL, 561},
-    {AK::Character, 24, 0, 21},
-    {AK::Character, 22, 0, 23},
-    {AK::Key, VK_F5, 0, 26},
-    {AK::Character, 'p', ACCEL_ALT, 53},
-    {AK::Key, VK_RETURN, ACCEL_CTRL, 541},
-    {AK::Key, VK_RETURN, ACCEL_ALT, 54},
-    {AK::Key, VK_RETURN, ACCEL_CTRL | ACCEL_ALT, 542},
-    {AK::Character, 'h', ACCEL_ALT, 501},
-    {AK::Character, 'n', ACCEL_ALT, 502},
-    {AK::Character, 'i', ACCEL_ALT, 50},
-    {AK::Character, '1', ACCEL_ALT, 511},
-    {AK::Character, '2', ACCEL_ALT, 512},
-    {AK::Character, '3', ACCEL_ALT, 513},
-    {AK::Character, '4', ACCEL_ALT, 514},
-    {AK::Character, '5', ACCEL_ALT, 515},
-    {AK::Character, '6', ACCEL_ALT, 516},
-    {AK::Key, VK_F10, 0, 11},
-    {AK::Key, VK_F11, 0, 12},
-    {AK::Key, VK_F12, 0, 13},
-    {AK::Character, 'x', ACCEL_ALT, 531},
-    {AK::Character, 'c', ACCEL_ALT, 532},
-    {AK::Character, 'v', ACCEL_ALT, 533},
-    {AK::Character, 2, 0, 601},
-    {AK::Key, 'I', ACCEL_CTRL, 602},
-    {AK::Character, 19, 0, 12},
-    {AK::Character, 5, 0, 606},
-    {AK::Character, 21, 0, 612},
-    {AK::Character, 12, 0, 741},
-    {AK::Key, 'Q', ACCEL_CTRL, 614},
+    {AK::Character, 3, 0, base::CMD_COPY},
+    {AK::Character, 6, 0, base::CMD_FIND},
+    {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
+    {AK::Character, 24, 0, base::CMD_CUT},
+    {AK::Character, 22, 0, base::CMD_PASTE},
+    {AK::Key, VK_F5, 0, base::CMD_TIME_DATE},
+    {AK::Character, 'p', ACCEL_ALT, base::CMD_PARAGRAPH},
+    {AK::Key, VK_RETURN, ACCEL_CTRL, base::CMD_LINE_BREAK},
+    {AK::Key, VK_RETURN, ACCEL_ALT, base::CMD_HORIZONTAL_RULE},
+    {AK::Key, VK_RETURN, ACCEL_CTRL | ACCEL_ALT, base::CMD_HR_SPECIAL},
+    {AK::Character, 'h', ACCEL_ALT, base::CMD_ANCHOR_HREF},
+    {AK::Character, 'n', ACCEL_ALT, base::CMD_ANCHOR_NAME},
+    {AK::Character, 'i', ACCEL_ALT, base::CMD_IMAGE},
+    {AK::Character, '1', ACCEL_ALT, base::CMD_H1},
+    {AK::Character, '2', ACCEL_ALT, base::CMD_H2},
+    {AK::Character, '3', ACCEL_ALT, base::CMD_H3},
+    {AK::Character, '4', ACCEL_ALT, base::CMD_H4},
+    {AK::Character, '5', ACCEL_ALT, base::CMD_H5},
+    {AK::Character, '6', ACCEL_ALT, base::CMD_H6},
+    {AK::Key, VK_F10, 0, base::CMD_OPEN},
+    {AK::Key, VK_F11, 0, base::CMD_SAVE},
+    {AK::Key, VK_F12, 0, base::CMD_SAVE_AS},
+    {AK::Character, 'x', ACCEL_ALT, base::CMD_ALIGNMENT_LEFT},
+    {AK::Character, 'c', ACCEL_ALT, base::CMD_ALIGNMENT_CENTER},
+    {AK::Character, 'v', ACCEL_ALT, base::CMD_ALIGNMENT_RIGHT},
+    {AK::Character, 2, 0, base::CMD_BOLD},
+    {AK::Key, 'I', ACCEL_CTRL, base::CMD_ITALICS},
+    {AK::Character, 19, 0, base::CMD_SAVE},
+    {AK::Character, 5, 0, base::CMD_EMPHASIS},
+    {AK::Character, 21, 0, base::CMD_UNDERLINE},
+    {AK::Character, 12, 0, base::CMD_LIST_ITEM},
+    {AK::Key, 'Q', ACCEL_CTRL, base::CMD_BLOCKQUOTE},
 }};
 
 // The accelerator's key as Ctrl/Alt and a key: a control character is Ctrl with its letter.

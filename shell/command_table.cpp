@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "dialogs/about_dialog.h"
-#include "shell/commands.h"
+#include "base/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/wndproc.h"
 
 namespace shell {
+
+using namespace base;
 namespace {
 
 template <int Entry>

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "platform/profile.h"
 #include "base/app_state.h"
-#include "shell/commands.h"
+#include "base/commands.h"
 #include "shell/data_folders.h"
 #include "base/message_boxes.h"
 #include "shell/main_title.h"

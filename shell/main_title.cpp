@@ -7,7 +7,7 @@
 #include "base/message_box.h"
 #include "base/message_boxes.h"
 #include "platform/main_window.h"
-#include "shell/commands.h"
+#include "base/commands.h"
 #include "shell/wndproc.h"
 
 namespace shell {

@@ -15,7 +15,7 @@
 #include "settings/options.h"
 #include "base/app_state.h"
 #include "shell/command_table.h"
-#include "shell/commands.h"
+#include "base/commands.h"
 #include "base/message_boxes.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"

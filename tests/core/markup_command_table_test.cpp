@@ -7,6 +7,7 @@
 #include "resources/accelerators.h"
 #include "resources/menu.h"
 #include "shell/command_table.h"
+#include "tests/core/commands_to_come.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -14,8 +15,6 @@ using testing_support::Harness;
 
 namespace {
 
-// The dialogs of the image, anchor, form and table commands come with their own dialogs.
-const std::set<int> DIALOG_COMMANDS = {50, 501, 502, 503, 504, 758, 8691, 868, 869};
 
 constexpr int FIRST_MARKUP_MENU = 2;
 constexpr int LAST_MARKUP_MENU = 11;
@@ -42,7 +41,7 @@ TEST(MarkupCommandTable, EveryMarkupMenuItemHasAHandler) {
     const std::vector<int> commands = markupMenuCommands();
     EXPECT_GT(commands.size(), 250u);
     for (int command : commands) {
-        if (DIALOG_COMMANDS.count(command)) continue;
+        if (testing_support::COMMANDS_TO_COME.count(command)) continue;
         EXPECT_TRUE(markup::HasMarkupCommand(command)) << command;
         EXPECT_EQ(shell::findShellCommand(command), nullptr) << command;
     }
@@ -70,7 +69,7 @@ TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
     const std::set<int> markupCommands(menuCommands.begin(), menuCommands.end());
     int markupAccelerators = 0;
     for (const resources::Accelerator& a : resources::ACCELERATORS) {
-        if (!markupCommands.count(a.command) || DIALOG_COMMANDS.count(a.command)) continue;
+        if (!markupCommands.count(a.command) || testing_support::COMMANDS_TO_COME.count(a.command)) continue;
         ++markupAccelerators;
         EXPECT_TRUE(markup::HasMarkupCommand(a.command)) << a.command;
     }

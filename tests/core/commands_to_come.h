@@ -1,0 +1,38 @@
+// The menu commands whose handlers are still to be built. The list shrinks as they land and is
+// empty when every command of the menu has one.
+#pragma once
+
+#include <set>
+
+#include "base/commands.h"
+
+namespace testing_support {
+
+inline const std::set<int> COMMANDS_TO_COME = {
+    base::CMD_IMAGE,
+    base::CMD_ANCHOR_HREF,
+    base::CMD_ANCHOR_NAME,
+    base::CMD_INSERT_HREF,
+    base::CMD_INSERT_NAME,
+    base::CMD_FORM,
+    base::CMD_INSERT_BLANK_TABLE,
+    base::CMD_OWNER_DETAILS,
+
+    base::CMD_NAME_HEADINGS,
+    base::CMD_TABLE_OF_CONTENTS,
+    base::CMD_INSERT_COMMA_DELIMITED_TABLE,
+    base::CMD_INSERT_TAB_DELIMITED_TABLE,
+
+    base::CMD_FIND,
+    base::CMD_FIND_NEXT,
+    base::CMD_REPLACE,
+    base::CMD_PRINT,
+
+    base::CMD_OPTIONS,
+    base::CMD_FONT,
+
+    base::CMD_TEST_PAGE,
+    base::CMD_BROWSERS_SETUP,
+};
+
+}  // namespace testing_support
