@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "shell/window_class.h"
 #include "document/save_as_command.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_main_window.h"
@@ -34,7 +35,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments) 
     platform::installPlatform(&qtPlatform);
     base::app().settingsPath = shell::SettingsPathFor(qtPlatform.programPath());
 
-    platform::qt::QtMainWindow window;
+    platform::qt::QtMainWindow window(shell::MainWindowClass());
     window.create(shell::CommandLineOf(arguments));
     shell::LoadCtl3d();
     window.show();

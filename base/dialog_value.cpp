@@ -1,7 +1,6 @@
 // Dialog field readings.
 #include "base/dialog_value.h"
 
-#include "document/history.h"
 #include "base/utf8.h"
 
 namespace base {
@@ -37,7 +36,7 @@ std::optional<int> ReadDialogNumber(std::string_view text, NumberField kind) {
 }
 
 std::string CutDialogValue(std::string_view text) {
-    const std::size_t limit = document::DIALOG_VALUE_LENGTH;
+    const std::size_t limit = DIALOG_VALUE_LENGTH;
     if (text.size() <= limit) return std::string(text);
     std::size_t cut = limit;
     if (base::isValidUtf8(text))

@@ -1,11 +1,15 @@
 // Reading dialog fields: numbers as the 16-bit platform reads them, and the 79-character cut.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace base {
+
+// The longest value a dialog field hands on, in bytes.
+inline constexpr std::size_t DIALOG_VALUE_LENGTH = 79;
 
 enum class NumberField { Unsigned, Signed };
 

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
+#include "resources/accelerators.h"
 
 namespace bench_support {
 
@@ -20,7 +21,7 @@ inline platform::qt::ScintillaEdit& control() {
     static platform::qt::QtPlatform qtPlatform;
     static platform::qt::ScintillaEdit* edit = [] {
         platform::installPlatform(&qtPlatform);
-        auto* e = new platform::qt::ScintillaEdit(nullptr);
+        auto* e = new platform::qt::ScintillaEdit(nullptr, resources::ACCELERATORS);
         e->setLimit(platform::EDIT_TEXT_LIMIT);
         return e;
     }();

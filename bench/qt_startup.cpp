@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/qt/qt_main_window.h"
+#include "shell/window_class.h"
 #include "platform/qt/qt_platform.h"
 #include "base/app_state.h"
 
@@ -62,7 +63,7 @@ int startMarquill(int argc, char** argv) {
     platform::qt::QtPlatform qtPlatform;
     platform::installPlatform(&qtPlatform);
     base::app().settingsPath = "/tmp/marquill-bench.ini";
-    platform::qt::QtMainWindow window;
+    platform::qt::QtMainWindow window(shell::MainWindowClass());
     window.create(pagePath());
     window.show();
     waitForPaint(watch);

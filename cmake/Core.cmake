@@ -14,6 +14,9 @@ foreach(src IN LISTS core_sources)
   endif()
 endforeach()
 
+include(${CMAKE_SOURCE_DIR}/cmake/LayerCheck.cmake)
+marquill_check_layers(${CMAKE_SOURCE_DIR})
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
 
 add_library(marquill_core STATIC ${core_sources})

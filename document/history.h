@@ -7,7 +7,6 @@
 
 namespace document {
 
-inline constexpr std::size_t DIALOG_VALUE_LENGTH = 79;
 
 // Dialog values are cut to 79 characters when read; lists of paths keep them whole.
 enum class HistoryValues { Cut, Whole };

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/accelerator.h"
 #include "platform/edit_control.h"
 #include "platform/menu.h"
 
@@ -27,9 +29,30 @@ struct ClientSize {
     int width = 0, height = 0;
 };
 
+class MainWindow;
+
+using WindowProcedure = std::intptr_t (*)(MainWindow& window, unsigned message, std::uintptr_t wParam,
+                                          std::intptr_t lParam);
+
+// What the application registers for its main window, as a window class: the procedure that gets
+// every message and the accelerator table whose keys become window-wide shortcuts.
+struct WindowClass {
+    WindowProcedure procedure = nullptr;
+    std::span<const Accelerator> accelerators;
+};
+
 class MainWindow {
 public:
+    explicit MainWindow(const WindowClass& windowClass) : class_(windowClass) {}
     virtual ~MainWindow() = default;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Delivers the message to the window procedure and returns its result.
+    std::intptr_t send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+        return class_.procedure(*this, message, wParam, lParam);
+    }
+    std::span<const Accelerator> accelerators() const { return class_.accelerators; }
 
     virtual void setCaption(std::string_view caption) = 0;
     virtual std::string caption() const = 0;
@@ -48,6 +71,9 @@ public:
     // Destroys the window: the backend sends WM_DESTROY.
     virtual void destroy() = 0;
     virtual void postQuit(int exitCode) = 0;
+
+private:
+    WindowClass class_;
 };
 
 }  // namespace platform

@@ -4,30 +4,21 @@
 #include <array>
 
 #include "base/commands.h"
+#include "platform/accelerator.h"
 
 namespace resources {
 
-// Virtual-key numbers of the 16-bit platform.
-inline constexpr int VK_RETURN = 0x0D;
-inline constexpr int VK_DELETE = 0x2E;
-inline constexpr int VK_F5 = 0x74;
-inline constexpr int VK_F10 = 0x79;
-inline constexpr int VK_F11 = 0x7A;
-inline constexpr int VK_F12 = 0x7B;
+using AK = platform::Accelerator::Kind;
+using platform::ACCEL_ALT;
+using platform::ACCEL_CTRL;
+using platform::VK_DELETE;
+using platform::VK_F10;
+using platform::VK_F11;
+using platform::VK_F12;
+using platform::VK_F5;
+using platform::VK_RETURN;
 
-inline constexpr unsigned ACCEL_CTRL = 1;
-inline constexpr unsigned ACCEL_ALT = 2;
-
-struct Accelerator {
-    enum class Kind { Character, Key };
-    Kind kind;
-    int code;             // Character: the typed character's code; Key: the virtual key
-    unsigned modifiers;   // Key entries, and Alt for character entries
-    int command;
-};
-
-using AK = Accelerator::Kind;
-inline constexpr std::array<Accelerator, 32> ACCELERATORS{{
+inline constexpr std::array<platform::Accelerator, 32> ACCELERATORS{{
     {AK::Character, 3, 0, base::CMD_COPY},
     {AK::Character, 6, 0, base::CMD_FIND},
     {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
@@ -61,18 +52,5 @@ inline constexpr std::array<Accelerator, 32> ACCELERATORS{{
     {AK::Character, 12, 0, base::CMD_LIST_ITEM},
     {AK::Key, 'Q', ACCEL_CTRL, base::CMD_BLOCKQUOTE},
 }};
-
-// The accelerator's key as Ctrl/Alt and a key: a control character is Ctrl with its letter.
-struct KeyChord {
-    bool ctrl = false;
-    bool alt = false;
-    int key = 0;   // an upper-case letter, a digit, or a VK_ number
-};
-constexpr KeyChord chordOf(const Accelerator& a) {
-    if (a.kind == AK::Key) return {(a.modifiers & ACCEL_CTRL) != 0, (a.modifiers & ACCEL_ALT) != 0, a.code};
-    if (a.code < 32) return {true, false, 'A' + a.code - 1};
-    const int upper = (a.code >= 'a' && a.code <= 'z') ? a.code - 'a' + 'A' : a.code;
-    return {false, (a.modifiers & ACCEL_ALT) != 0, upper};
-}
 
 }  // namespace resources

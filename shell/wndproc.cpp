@@ -9,6 +9,7 @@
 #include "markup/colours.h"
 #include "markup/command_table.h"
 #include "markup/prompts.h"
+#include "platform/message_params.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "resources/menu.h"
@@ -40,7 +41,7 @@ public:
 private:
     static void notify(int code) {
         if (app().mainWindow)
-            WNDPROC(*app().mainWindow, WM_COMMAND, EDIT_CONTROL_ID, static_cast<std::intptr_t>(code) << 16 | 1);
+            app().mainWindow->send(WM_COMMAND, EDIT_CONTROL_ID, static_cast<std::intptr_t>(code) << 16 | 1);
     }
 };
 EditNotifications editNotifications;
@@ -82,7 +83,7 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     removeOptionalMenus(window.menuBar());
     s.findReplaceMessage = WM_FINDREPLACE;
     openCommandLineFile(params ? params->commandLine : std::string());
-    WNDPROC(window, WM_RECENTFILES, 0, 0);
+    window.send(WM_RECENTFILES, 0, 0);
     UpdateMainTitle(s.currentTitle);
     return 0;
 }
@@ -162,7 +163,7 @@ std::intptr_t SendCommand(int number, std::intptr_t lParam) {
 
 std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
-    case WM_CREATE: return createWindow(window, reinterpret_cast<const CreateParams*>(lParam));
+    case WM_CREATE: return createWindow(window, UnpackCreateParams(lParam));
     case WM_DESTROY:
         window.acceptFiles(false);
         window.postQuit(0);
@@ -183,7 +184,7 @@ std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wPara
         }
         return command(static_cast<unsigned>(wParam), lParam);
     case WM_INITMENUPOPUP: initMenuPopup(window, static_cast<int>(lParam & 0xFFFF)); return 0;
-    case WM_DROPFILES: dropFiles(*reinterpret_cast<const DroppedFiles*>(wParam)); return 0;
+    case WM_DROPFILES: dropFiles(UnpackDroppedFiles(wParam)); return 0;
     case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;
     default: return 0;
     }

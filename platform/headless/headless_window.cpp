@@ -2,7 +2,6 @@
 #include "platform/headless/headless_window.h"
 
 #include "platform/messages.h"
-#include "shell/wndproc.h"
 
 namespace platform::headless {
 
@@ -15,7 +14,7 @@ EditControl& HeadlessWindow::createEditControl(bool wordWrap) {
 void HeadlessWindow::destroy() {
     if (destroyed) return;
     destroyed = true;
-    shell::WNDPROC(*this, WM_DESTROY, 0, 0);
+    send(WM_DESTROY, 0, 0);
 }
 
 }  // namespace platform::headless

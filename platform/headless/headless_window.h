@@ -15,6 +15,7 @@ struct Placement {
 
 class HeadlessWindow final : public MainWindow {
 public:
+    explicit HeadlessWindow(const WindowClass& windowClass) : MainWindow(windowClass) {}
     void setCaption(std::string_view caption) override { caption_ = caption; }
     std::string caption() const override { return caption_; }
     MenuBar& menuBar() override { return menuBar_; }

@@ -3,10 +3,10 @@
 
 #include <QKeyCombination>
 
-#include "resources/accelerators.h"
+#include "platform/accelerator.h"
 
 namespace platform::qt {
 
-QKeyCombination acceleratorKey(const resources::Accelerator& accelerator);
+QKeyCombination acceleratorKey(const Accelerator& accelerator);
 
 }  // namespace platform::qt

@@ -17,12 +17,11 @@
 
 #include <functional>
 
+#include "platform/message_params.h"
 #include "platform/messages.h"
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/scintilla_edit.h"
-#include "resources/accelerators.h"
-#include "shell/wndproc.h"
 
 namespace platform::qt {
 
@@ -35,7 +34,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        shell::WNDPROC(*window_, WM_PAINT, 0, 0);
+        window_->send(WM_PAINT, 0, 0);
     }
 private:
     QtMainWindow* window_;
@@ -46,7 +45,7 @@ QString accessibleNameOf(const QString& text) { return withoutMnemonics(text.sec
 
 }  // namespace
 
-QtMainWindow::QtMainWindow() {
+QtMainWindow::QtMainWindow(const WindowClass& windowClass) : MainWindow(windowClass) {
     setObjectName("mainWindow");
     client_ = new ClientArea(this);
     setCentralWidget(client_);
@@ -59,11 +58,7 @@ QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::create(const std::string& commandLine) {
     CreateParams params{commandLine};
-    send(WM_CREATE, 0, reinterpret_cast<std::intptr_t>(&params));
-}
-
-std::intptr_t QtMainWindow::send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    return shell::WNDPROC(*this, message, wParam, lParam);
+    send(WM_CREATE, 0, PackCreateParams(params));
 }
 
 void QtMainWindow::setCaption(std::string_view caption) {
@@ -126,7 +121,7 @@ QAction* QtMainWindow::actionFor(int command) const {
 }
 
 void QtMainWindow::makeAccelerators() {
-    for (const resources::Accelerator& accelerator : resources::ACCELERATORS) {
+    for (const Accelerator& accelerator : accelerators()) {
         const QKeyCombination key = acceleratorKey(accelerator);
         std::vector<QKeySequence> sequences{QKeySequence(key)};
         // The keypad's Enter is the same key for the accelerator table.
@@ -142,7 +137,7 @@ void QtMainWindow::makeAccelerators() {
 }
 
 EditControl& QtMainWindow::createEditControl(bool wordWrap) {
-    edit_ = new ScintillaEdit(client_);
+    edit_ = new ScintillaEdit(client_, accelerators());
     edit_->setEditorFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit_->setWordWrap(wordWrap);
     edit_->widget()->installEventFilter(this);
@@ -197,7 +192,7 @@ bool QtMainWindow::dropFiles(QDropEvent* event) {
     if (drop.paths.empty()) return false;
     drop.ctrlHeld = (event->modifiers() & Qt::ControlModifier) != 0;
     event->acceptProposedAction();
-    send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop), 0);
+    send(WM_DROPFILES, PackDroppedFiles(drop), 0);
     return true;
 }
 

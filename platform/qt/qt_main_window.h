@@ -22,7 +22,7 @@ class ScintillaEdit;
 class QtMainWindow final : public QMainWindow, public platform::MainWindow {
     Q_OBJECT
 public:
-    QtMainWindow();
+    explicit QtMainWindow(const WindowClass& windowClass);
     ~QtMainWindow() override;
 
     // Sends WM_CREATE with the command line: the window builds its edit control and menus.
@@ -53,7 +53,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    std::intptr_t send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     void addItems(QMenu* menu, const std::vector<MenuItem>& items, int position);
     void initMenuPopup(int position);
     void makeAccelerators();

@@ -22,14 +22,13 @@
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
 #include "base/utf8.h"
-#include "resources/accelerators.h"
 
 namespace platform::qt {
 namespace {
 
 // Takes every accelerator's key from QScintilla, so that it reaches the window's shortcut.
-void freeAcceleratorKeys(QsciCommandSet& commands) {
-    for (const resources::Accelerator& accelerator : resources::ACCELERATORS) {
+void freeAcceleratorKeys(QsciCommandSet& commands, std::span<const Accelerator> accelerators) {
+    for (const Accelerator& accelerator : accelerators) {
         const int key = acceleratorKey(accelerator).toCombined();
         for (QsciCommand* command : commands.commands()) {
             if (command->key() == key) command->setKey(0);
@@ -60,7 +59,7 @@ private:
     ScintillaEdit& edit_;
 };
 
-ScintillaEdit::ScintillaEdit(QWidget* parent) : QsciScintilla(parent) {
+ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freedKeys) : QsciScintilla(parent) {
     setLexer(new QsciLexerHTML(this));
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
@@ -69,7 +68,7 @@ ScintillaEdit::ScintillaEdit(QWidget* parent) : QsciScintilla(parent) {
                                   [this](int, int type, const char*, int bytes, int, int, int, int, int, int) {
                                       modified(type, bytes);
                                   });
-    freeAcceleratorKeys(*standardCommands());
+    freeAcceleratorKeys(*standardCommands(), freedKeys);
     decideEncoding({});
 }
 

@@ -6,9 +6,11 @@
 
 #include <QMetaObject>
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/accelerator.h"
 #include "platform/edit_control.h"
 
 class QFont;
@@ -30,7 +32,8 @@ namespace platform::qt {
 class ScintillaEdit final : public QsciScintilla, public EditControl {
     Q_OBJECT
 public:
-    explicit ScintillaEdit(QWidget* parent = nullptr);
+    // The accelerators' keys are taken from QScintilla's own bindings, so they reach the window.
+    explicit ScintillaEdit(QWidget* parent = nullptr, std::span<const Accelerator> freedKeys = {});
     ~ScintillaEdit() override;
 
     QWidget* widget() { return this; }

@@ -22,7 +22,7 @@ void collectCommands(const std::vector<platform::MenuItem>& items, std::vector<i
 std::vector<int> sentCommands() {
     std::vector<int> commands;
     collectCommands(resources::mainMenu().popups, commands);
-    for (const resources::Accelerator& a : resources::ACCELERATORS) commands.push_back(a.command);
+    for (const platform::Accelerator& a : resources::ACCELERATORS) commands.push_back(a.command);
     return commands;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/commands.h"
 #include "build_settings.h"
 #include "document/conversions.h"
 #include "platform/file_dialog.h"
@@ -240,7 +241,7 @@ TEST(SaveAsCommand, AConversionLeavesTheDocumentAsItWas) {
         h.edit().type(" it's $5 @ 50%\r\nend");
         const std::string text = h.text();
         h.platform.fileAnswers = {platform::FileDialogResult{true, files.file("converted"), filter}};
-        EXPECT_EQ(h.command(13), 1);
+        EXPECT_EQ(h.command(base::CMD_SAVE_AS), 1);
         EXPECT_EQ(readFile(files.file("converted")), document::ConvertForSaveAs(filter, text).value());
         EXPECT_EQ(h.text(), text);
         EXPECT_EQ(h.window.caption(), "page.htm - Marquill");

@@ -1,6 +1,7 @@
 // The Edit and Help menus' commands on the headless backend.
 #include <gtest/gtest.h>
 
+#include "base/commands.h"
 #include "document/date_text.h"
 #include "platform/messages.h"
 #include "base/app_state.h"
@@ -17,19 +18,19 @@ TEST(DateText, EnglishFixedWidth) {
 TEST(EditCommands, TimeDateGoesInFrontOfTheSelection) {
     Harness h("ab[cd]");
     h.platform.clock = 836471103;
-    h.command(26);
+    h.command(base::CMD_TIME_DATE);
     EXPECT_EQ(h.editState(), "ab[Thu Jul 04 09:05:03 1996cd]");
     Harness caret("x|");
     caret.platform.clock = 836471103;
-    caret.command(26);
+    caret.command(base::CMD_TIME_DATE);
     EXPECT_EQ(caret.editState(), "xThu Jul 04 09:05:03 1996|");
 }
 
 TEST(EditCommands, WordWrapToggles) {
     Harness h;
-    h.command(27);
+    h.command(base::CMD_WORD_WRAP);
     EXPECT_EQ(h.settings(), "[General]\r\nWordWrap=y\r\n");
-    h.command(27);
+    h.command(base::CMD_WORD_WRAP);
     EXPECT_EQ(h.settings(), "[General]\r\nWordWrap=n\r\n");
     EXPECT_EQ(h.messageTexts(), (std::vector<std::string>(2, "Please restart Marquill for changes to take effect")));
     EXPECT_FALSE(h.edit().wordWrap());
@@ -37,30 +38,30 @@ TEST(EditCommands, WordWrapToggles) {
 
 TEST(EditCommands, SelectAllStopsAt32767) {
     Harness h(std::string(40000, 'x') + "|");
-    h.command(25);
+    h.command(base::CMD_SELECT_ALL);
     EXPECT_EQ(h.edit().selection(), (platform::Selection{0, 32767}));
 }
 
 TEST(EditCommands, ClipboardAndUndo) {
     Harness h("ab[cd]");
-    h.command(21);
+    h.command(base::CMD_CUT);
     EXPECT_EQ(h.editState(), "ab|");
-    h.command(23);
-    h.command(23);
+    h.command(base::CMD_PASTE);
+    h.command(base::CMD_PASTE);
     EXPECT_EQ(h.editState(), "abcdcd|");
-    h.command(20);
+    h.command(base::CMD_UNDO);
     EXPECT_EQ(h.text(), "abcd");
     h.edit().setSelection(0, 1);
-    h.command(22);
-    h.command(24);
+    h.command(base::CMD_COPY);
+    h.command(base::CMD_DELETE);
     EXPECT_EQ(h.editState(), "|bcd");
-    h.command(23);
+    h.command(base::CMD_PASTE);
     EXPECT_EQ(h.text(), "abcd");
 }
 
 TEST(HelpCommand, OpensTheHelpPage) {
     Harness h;
-    h.command(90);
+    h.command(base::CMD_HELP);
     ASSERT_EQ(h.platform.helpOpened.size(), 1u);
     EXPECT_NE(h.platform.helpOpened[0].find("help/marquill.html"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 
+#include "base/commands.h"
 #include "platform/messages.h"
 #include "base/app_state.h"
 #include "tests/core/harness.h"
@@ -31,7 +32,7 @@ TEST(OpenCommand, AdoptsTheFileAndLogs) {
     Harness h("x|", logSettings(files));
     h.platform.clock = 836471103;   // Thu Jul 04 09:05:03 1996
     h.platform.fileAnswers = {chose(files.file("page.htm"))};
-    h.command(11);
+    h.command(base::CMD_OPEN);
     EXPECT_EQ(h.text(), "a\r\nb");
     EXPECT_EQ(h.window.caption(), "page.htm - Marquill");
     EXPECT_EQ(base::app().modified, 0);
@@ -49,13 +50,13 @@ TEST(OpenCommand, FailuresLeaveAnUntitledPageOrNothing) {
     writeFile(files.file("big.htm"), std::string(32000, 'x'));
     Harness h("x|");
     h.platform.fileAnswers = {chose(files.file("big.htm"))};
-    h.command(11);
+    h.command(base::CMD_OPEN);
     EXPECT_EQ(h.messageTexts().back(), "Could not read file big.htm!");
     EXPECT_EQ(h.messageTexts().front().substr(0, 21), "I am sorry but I am t");
     EXPECT_EQ(h.window.caption(), "(untitled) - Marquill");
 
     Harness cancelled("keep|");
-    cancelled.command(11);
+    cancelled.command(base::CMD_OPEN);
     EXPECT_EQ(cancelled.text(), "keep");
     EXPECT_TRUE(cancelled.platform.messages.empty());
 }
@@ -67,7 +68,7 @@ TEST(SaveCommand, WritesRecentFilesAndLog) {
     Harness h("", logSettings(files), page);
     h.platform.clock = 836471103;
     h.typeOver("new\r\n");
-    EXPECT_EQ(h.command(12), 1);
+    EXPECT_EQ(h.command(base::CMD_SAVE), 1);
     EXPECT_EQ(readFile(page), "new\r\n");
     EXPECT_EQ(base::app().modified, 0);
     EXPECT_NE(h.settings().find("File1=" + page + "\r\n"), std::string::npos);
@@ -81,9 +82,9 @@ TEST(SaveCommand, BackupKeepsTheFirstOldVersion) {
     writeFile(page, "first");
     Harness h("", "[Options]\r\nBackup=1\r\n", page);
     h.typeOver("second");
-    h.command(12);
+    h.command(base::CMD_SAVE);
     h.typeOver("third");
-    h.command(12);
+    h.command(base::CMD_SAVE);
     EXPECT_EQ(readFile(files.file("page.bak")), "first");
     EXPECT_EQ(readFile(page), "third");
 }
@@ -92,10 +93,10 @@ TEST(SaveCommand, UntitledBehavesAsSaveAs) {
     TempDir files;
     Harness h("text|");
     h.edit().type("!");
-    EXPECT_EQ(h.command(12), 0);   // dialog cancelled
+    EXPECT_EQ(h.command(base::CMD_SAVE), 0);   // dialog cancelled
     EXPECT_EQ(base::app().modified, 1);
     h.platform.fileAnswers = {chose(files.file("new.htm"))};
-    EXPECT_EQ(h.command(12), 1);
+    EXPECT_EQ(h.command(base::CMD_SAVE), 1);
     EXPECT_EQ(readFile(files.file("new.htm")), "text!");
     EXPECT_EQ(h.window.caption(), "new.htm - Marquill");
     EXPECT_NE(h.settings().find("SavePath=" + files.path().string() + "\r\n"), std::string::npos);
@@ -128,7 +129,7 @@ TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
     h.typeOver(std::string(20000, 'n'));
     {
         FullDisk full(4096);
-        EXPECT_EQ(h.command(12), 0);
+        EXPECT_EQ(h.command(base::CMD_SAVE), 0);
     }
     EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm");
     EXPECT_EQ(base::app().modified, 1);
@@ -137,7 +138,7 @@ TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
 
     Harness missingFolder("text|");
     missingFolder.platform.fileAnswers = {chose(files.file("no/such/folder/x.htm"))};
-    EXPECT_EQ(missingFolder.command(13), 0);
+    EXPECT_EQ(missingFolder.command(base::CMD_SAVE_AS), 0);
     EXPECT_EQ(missingFolder.messageTexts().back(), "Could not write file x.htm");
 }
 
@@ -159,7 +160,7 @@ TEST(SaveAsCommand, FiltersDecideTheNameAndTheBytes) {
         Harness h("<B>bold</B>|");
         h.edit().type("!");
         h.platform.fileAnswers = {chose(files.file(c.name), c.filter)};
-        EXPECT_EQ(h.command(13), 1);
+        EXPECT_EQ(h.command(base::CMD_SAVE_AS), 1);
         EXPECT_EQ(h.platform.fileRequests.at(0).filters.size(), 7u);
         EXPECT_TRUE(h.platform.fileRequests.at(0).confirmOverwrite);
         EXPECT_EQ(readFile(files.file(c.name)), c.filter == 2 ? "bold!" : "<B>bold</B>!");
@@ -174,7 +175,7 @@ TEST(InsertFileCommand, InsertsInFrontOfTheSelection) {
     writeFile(files.file("part.txt"), "in\n");
     Harness h("ab[cd]");
     h.platform.fileAnswers = {chose(files.file("part.txt"), 3)};
-    h.command(16);
+    h.command(base::CMD_INSERT_FILE);
     EXPECT_EQ(h.platform.fileRequests.at(0).filterIndex, 3);
     EXPECT_EQ(h.editState(), "abin\r\n|cd");
     EXPECT_EQ(base::app().modified, 1);
@@ -186,12 +187,12 @@ TEST(InsertFileCommand, OverTheLimitChangesNothing) {
     writeFile(files.file("part.txt"), std::string(2, 'y'));
     Harness h(std::string(31999, 'x') + "|");
     h.platform.fileAnswers = {chose(files.file("part.txt"))};
-    h.command(16);
+    h.command(base::CMD_INSERT_FILE);
     EXPECT_EQ(h.text().size(), 31999u);
     EXPECT_EQ(h.messageTexts().back(), "Could not read file part.txt!");
     writeFile(files.file("part.txt"), "y");
     h.platform.fileAnswers = {chose(files.file("part.txt"))};
-    h.command(16);
+    h.command(base::CMD_INSERT_FILE);
     EXPECT_EQ(h.text().size(), 32000u);
 }
 
@@ -200,7 +201,7 @@ TEST(RecentFiles, OpenEntryWithoutTouchingSettings) {
     writeFile(files.file("r.htm"), "recent");
     const std::string settings = "[General]\r\nFile1=" + files.file("r.htm") + "\r\nFile2=" + files.file("gone/long-name.htm") + "\r\n";
     Harness h("", settings);
-    h.command(161);
+    h.command(base::CMD_RECENT_FIRST);
     EXPECT_EQ(h.text(), "recent");
     EXPECT_EQ(h.window.caption(), "r.htm - Marquill");
     EXPECT_EQ(h.settings(), settings);
@@ -215,7 +216,7 @@ TEST(RecentFiles, SavingKeepsAnExistingEntryInPlace) {
     writeFile(page, "c");
     const std::string settings = "[General]\r\nFile1=/a.htm\r\nFile2=/b.htm\r\nFile3=" + page + "\r\n";
     Harness h("", settings, page);
-    h.command(12);
+    h.command(base::CMD_SAVE);
     EXPECT_EQ(h.settings(), settings);
 }
 
@@ -229,13 +230,13 @@ TEST(NewCommands, TemplateAndWindow) {
     h.platform.fileAnswers = {chose(files.file("template/initial.htm"))};
     // The harness's settings file lives in its own folder; point the template folder there.
     std::filesystem::copy(files.file("template"), h.dir.file("template"));
-    h.command(10);
+    h.command(base::CMD_NEW_DOCUMENT);
     EXPECT_EQ(h.platform.fileRequests.at(0).initialDirectory, h.dir.file("template"));
     EXPECT_EQ(h.text(), "<HTML>\r\n</HTML>");
     EXPECT_EQ(base::app().modified, 0);
     EXPECT_EQ(h.window.caption(), "(untitled) - Marquill");
 
-    h.command(104);
+    h.command(base::CMD_NEW_WINDOW);
     ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
     EXPECT_EQ(h.platform.startedPrograms[0].program, h.platform.ownPath);
     EXPECT_TRUE(h.platform.startedPrograms[0].arguments.empty());
@@ -245,7 +246,7 @@ TEST(NewCommands, CancelledTemplateChangesNothing) {
     Harness h("text|");
     h.edit().type("!");
     h.platform.messageAnswers = {IDNO};
-    h.command(10);
+    h.command(base::CMD_NEW_DOCUMENT);
     EXPECT_EQ(h.text(), "text!");
     EXPECT_EQ(base::app().modified, 1);
 }

@@ -1,6 +1,8 @@
 // The headless editor for behaviour tests.
 #include "tests/core/harness.h"
 
+#include "platform/message_params.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -70,8 +72,8 @@ Harness::Harness(std::string_view editPicture, std::string_view settingsText, st
     if (!settingsText.empty()) writeFile(settingsPath(), settingsText);
     base::app().settingsPath = settingsPath();
     CreateParams params{std::string(commandLine)};
-    shell::WNDPROC(window, WM_CREATE, 0, reinterpret_cast<std::intptr_t>(&params));
-    shell::WNDPROC(window, WM_PAINT, 0, 0);
+    window.send(WM_CREATE, 0, platform::PackCreateParams(params));
+    window.send(WM_PAINT, 0, 0);
     if (commandLine.empty()) {
         setEditState(editPicture);
         base::app().modified = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/headless/headless_platform.h"
+#include "shell/window_class.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/memory_edit.h"
 
@@ -57,7 +58,7 @@ public:
 
     TempDir dir;
     platform::headless::HeadlessPlatform platform;
-    platform::headless::HeadlessWindow window;
+    platform::headless::HeadlessWindow window{shell::MainWindowClass()};
 };
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "base/commands.h"
 #include "markup/command_table.h"
 #include "resources/accelerators.h"
 #include "resources/menu.h"
@@ -68,7 +69,7 @@ TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
     const std::vector<int> menuCommands = markupMenuCommands();
     const std::set<int> markupCommands(menuCommands.begin(), menuCommands.end());
     int markupAccelerators = 0;
-    for (const resources::Accelerator& a : resources::ACCELERATORS) {
+    for (const platform::Accelerator& a : resources::ACCELERATORS) {
         if (!markupCommands.count(a.command) || testing_support::COMMANDS_TO_COME.count(a.command)) continue;
         ++markupAccelerators;
         EXPECT_TRUE(markup::HasMarkupCommand(a.command)) << a.command;
@@ -87,6 +88,6 @@ TEST(MarkupCommandTable, RemovedMenusLeaveSharedCommandsWorking) {
     EXPECT_EQ(h.window.menuBar().popupPosition("HTML3"), -1);
     EXPECT_NE(h.window.menuBar().findCommand(5002), nullptr);
     markup_testing::answer(h.platform, "40");
-    h.command(5002);
+    h.command(base::CMD_IMAGE_WIDTH);
     EXPECT_EQ(h.editState(), "[ WIDTH=40 x]");
 }

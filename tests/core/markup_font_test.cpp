@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "base/commands.h"
 #include "markup/font_size.h"
 #include "resources/font_templates.h"
 #include "tests/core/harness.h"
@@ -53,7 +54,7 @@ TEST(FontSize, OneRelativeSizeAroundTheSelection) {
         SCOPED_TRACE(c.rule);
         Harness h(c.before, optionsText(c.tagStyle));
         fontAnswer(h.platform, std::string(c.size));
-        h.command(863);
+        h.command(base::CMD_FONT_SIZE);
         EXPECT_EQ(h.editState(), c.after);
     }
 }
@@ -61,7 +62,7 @@ TEST(FontSize, OneRelativeSizeAroundTheSelection) {
 TEST(FontSize, EmptySelectionWithTheWarningOn) {
     Harness h("a|", optionsText(0, 1));
     fontAnswer(h.platform, "2");
-    h.command(863);
+    h.command(base::CMD_FONT_SIZE);
     EXPECT_EQ(h.editState(), "a|");
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{std::string(markup_testing::SELECT_TEXT_WARNING)});
 }
@@ -82,12 +83,12 @@ TEST(FontSize, BaseFont) {
         SCOPED_TRACE(c.typed);
         Harness h("[x]", optionsText(c.tagStyle));
         markup_testing::answer(h.platform, std::string(c.typed));
-        h.command(865);
+        h.command(base::CMD_BASE_FONT);
         EXPECT_EQ(h.editState(), c.after);
     }
     Harness cancelled("[x]");
     markup_testing::cancel(cancelled.platform);
-    cancelled.command(865);
+    cancelled.command(base::CMD_BASE_FONT);
     EXPECT_EQ(cancelled.editState(), "[x]");
 }
 
@@ -130,12 +131,12 @@ TEST(FontCurve, EveryCharacterWrappedWhole) {
 TEST(FontCurve, CommandReadsTheDialogsValues) {
     Harness h("[abcdef]", optionsText(0));
     fontAnswer(h.platform, "1", "2", "4");
-    h.command(864);
+    h.command(base::CMD_FONT_CURVE);
     EXPECT_EQ(sizesOf(h.text()), "+3 +5 +3 +1 -1 -3");
     EXPECT_EQ(h.settings(), "[Options]\r\nTagStyle=0\r\nWarningSelectArea=0\r\n[Font]\r\nSize=1\r\nIncrement=2\r\nMaxHeight=4\r\n");
     Harness empty("a|", optionsText(0));
     fontAnswer(empty.platform, "1", "1", "5");
-    empty.command(864);
+    empty.command(base::CMD_FONT_CURVE);
     EXPECT_EQ(empty.editState(), "a|");
     EXPECT_EQ(empty.messageTexts(), std::vector<std::string>{std::string(markup_testing::SELECT_TEXT_WARNING)});
 }
@@ -148,7 +149,7 @@ TEST(FontSizeDialog, FieldsAndModes) {
         for (int id : {102, 103, 111, 114}) EXPECT_FALSE(d.control(id).enabled) << id;
         d.press(platform::IDOK);
     });
-    h.command(863);
+    h.command(base::CMD_FONT_SIZE);
     EXPECT_EQ(h.settings(), "[Font]\r\nSize=1\r\n");
     h.platform.dialogScripts.push_back([](HeadlessDialog& d) {
         EXPECT_EQ(d.control(101).text, "1");
@@ -157,7 +158,7 @@ TEST(FontSizeDialog, FieldsAndModes) {
         for (int id : {102, 103, 111, 114}) EXPECT_TRUE(d.control(id).enabled) << id;
         d.press(platform::IDCANCEL);
     });
-    h.command(864);
+    h.command(base::CMD_FONT_CURVE);
     EXPECT_EQ(h.settings(), "[Font]\r\nSize=1\r\n");
     EXPECT_EQ(h.editState(), "[<FONT SIZE=+1>x</FONT>]");
 }
@@ -203,7 +204,7 @@ TEST(FontSizeDialog, ImpossibleValues) {
     }
     Harness stored("[x]");
     fontAnswer(stored.platform, "-1");
-    stored.command(863);
+    stored.command(base::CMD_FONT_SIZE);
     EXPECT_EQ(stored.settings(), "[Font]\r\nSize=-1\r\n");
 }
 
@@ -217,14 +218,14 @@ TEST(HorizontalRule, SizeAndWidthKept) {
         d.type(102, "50");
         d.press(platform::IDOK);
     });
-    h.command(542);
+    h.command(base::CMD_HR_SPECIAL);
     EXPECT_EQ(h.editState(), "a<hr size=2 width=50%>|b");
     h.platform.dialogScripts.push_back([](HeadlessDialog& d) {
         EXPECT_EQ(d.control(101).text, "2");
         EXPECT_EQ(d.control(102).text, "50");
         d.press(platform::IDCANCEL);
     });
-    h.command(542);
+    h.command(base::CMD_HR_SPECIAL);
     EXPECT_EQ(h.text(), "a<hr size=2 width=50%>b");
     EXPECT_EQ(h.settings(),
               "[Options]\r\nTagStyle=1\r\nWarningSelectArea=0\r\n[HorizontalRule]\r\nHeight=2\r\nWidth=50\r\n");
@@ -233,11 +234,11 @@ TEST(HorizontalRule, SizeAndWidthKept) {
 TEST(HorizontalRule, NoNumberReadsZeroAndCancelStillWrites) {
     Harness h("|");
     markup_testing::answer(h.platform, "wide", 102);
-    h.command(542);
+    h.command(base::CMD_HR_SPECIAL);
     EXPECT_EQ(h.editState(), "<HR SIZE=0 WIDTH=0%>|");
     Harness cancelled("|");
     markup_testing::cancel(cancelled.platform);
-    cancelled.command(542);
+    cancelled.command(base::CMD_HR_SPECIAL);
     EXPECT_EQ(cancelled.editState(), "|");
     EXPECT_EQ(cancelled.settings(), "[HorizontalRule]\r\nHeight=0\r\nWidth=0\r\n");
 }

@@ -1,6 +1,7 @@
 // Attributes, fixed texts, keywords, colours, entities, accents, characters by value and Remove HTML.
 #include <gtest/gtest.h>
 
+#include "base/commands.h"
 #include "markup/attributes.h"
 #include "markup/colours.h"
 #include "tests/core/harness.h"
@@ -93,13 +94,13 @@ TEST(AsciiByValue, TheNumberAsAnEntity) {
         SCOPED_TRACE(c.typed);
         Harness h("[x]");
         markup_testing::answer(h.platform, std::string(c.typed));
-        h.command(261);
+        h.command(base::CMD_ASCII_BY_VALUE);
         EXPECT_EQ(h.editState(), c.after);
         EXPECT_EQ(h.platform.dialogsRun, std::vector<std::string>{"GetNoDlgBox"});
     }
     Harness cancelled("[x]");
     markup_testing::cancel(cancelled.platform);
-    cancelled.command(261);
+    cancelled.command(base::CMD_ASCII_BY_VALUE);
     EXPECT_EQ(cancelled.editState(), "[x]");
 }
 
@@ -125,8 +126,8 @@ TEST(ColourAttribute, TheChosenColourInHexadecimal) {
         EXPECT_EQ(h.editState(), c.after);
     }
     Harness cancelled("[x]");
-    cancelled.command(851);
-    cancelled.command(93);
+    cancelled.command(base::CMD_TEXT_COLOUR);
+    cancelled.command(base::CMD_INSERT_CUSTOM_COLOUR);
     EXPECT_EQ(cancelled.editState(), "[x]");
     EXPECT_EQ(cancelled.platform.colourRequests.size(), 2u);
 }
@@ -165,8 +166,8 @@ TEST(ColourAttribute, CustomColoursStayForTheRun) {
     markup::InitColourChooser();
     DefiningUser user(h.platform);
     platform::installPlatform(&user);
-    h.command(851);
-    h.command(852);
+    h.command(base::CMD_TEXT_COLOUR);
+    h.command(base::CMD_LINK);
     platform::installPlatform(&h.platform);
     markup::InitColourChooser();
     ASSERT_EQ(user.offered.size(), 2u);
@@ -188,7 +189,7 @@ TEST(RemoveHTML, TagsLeaveTheSelection) {
     };
     for (const Case& c : cases) check(c);
     Harness h("a|b");
-    h.command(561);
+    h.command(base::CMD_REMOVE_HTML);
     EXPECT_EQ(h.editState(), "a|b");
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{std::string(markup_testing::SELECT_TEXT_WARNING)});
 }

@@ -2,6 +2,7 @@
 // and Goto line.
 #include <gtest/gtest.h>
 
+#include "base/commands.h"
 #include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
@@ -85,8 +86,8 @@ TEST(PromptedCommands, BrowseIsHiddenForOneUseOnly) {
     Prompted first, second;
     answerTextPrompt(h.platform, "n", first);
     answerTextPrompt(h.platform, "b.gif", second);
-    h.command(755);
-    h.command(850);
+    h.command(base::CMD_FORM_NAME);
+    h.command(base::CMD_BACKGROUND_IMAGE);
     EXPECT_FALSE(first.browseShown);
     EXPECT_TRUE(second.browseShown);
 }
@@ -126,7 +127,7 @@ TEST(PromptedCommands, NumberPromptCaptionIsTheAttributeName) {
     Harness h("|");
     std::string caption;
     h.platform.dialogScripts.push_back([&](HeadlessDialog& d) { caption = d.caption(); });
-    h.command(877);
+    h.command(base::CMD_MARGIN_HEIGHT);
     EXPECT_EQ(caption, "MarginHeight");
 }
 
@@ -134,13 +135,13 @@ TEST(JavaApplet, AnAppletContainerForTheClass) {
     Harness h("[x]", optionsText(0));
     Prompted seen;
     answerTextPrompt(h.platform, "Clock", seen);
-    h.command(884);
+    h.command(base::CMD_JAVA_APPLET);
     EXPECT_EQ(h.editState(), "[<APPLET CODE=\"CLOCK\">\r\nx\r\n</APPLET>\r\n]");
     EXPECT_EQ(seen.caption, "Class code for applet");
     EXPECT_TRUE(seen.browseShown);
     Harness caret("|", optionsText(2));
     answerTextPrompt(caret.platform, "Clock", seen);
-    caret.command(884);
+    caret.command(base::CMD_JAVA_APPLET);
     EXPECT_EQ(caret.editState(), "<APPLET code=\"Clock\"></APPLET>|");
 }
 
@@ -167,7 +168,7 @@ TEST(GotoLine, SelectsTheLineWithoutItsEnd) {
             d.type(101, std::string(c.typed));
             d.press(platform::IDOK);
         });
-        h.command(8904);
+        h.command(base::CMD_GOTO_LINE);
         EXPECT_EQ(h.editState(), c.after);
         EXPECT_EQ(caption, "Line Number");
     }

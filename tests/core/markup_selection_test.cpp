@@ -1,6 +1,7 @@
 // The selection primitives, their placement rules, the tag case and refused insertions.
 #include <gtest/gtest.h>
 
+#include "base/commands.h"
 #include "markup/selection.h"
 #include "markup/tag_case.h"
 #include "base/app_state.h"
@@ -30,8 +31,8 @@ TEST(SelectionPrimitives, InsertionGoesInFrontAndKeepsTheSelection) {
 
 TEST(SelectionPrimitives, AnInsertionAndTheOldSelectionWrapAsOne) {
     Harness h("a[x]b");
-    h.command(531);
-    h.command(601);
+    h.command(base::CMD_ALIGNMENT_LEFT);
+    h.command(base::CMD_BOLD);
     EXPECT_EQ(h.editState(), "a[<B> ALIGN=\"LEFT\" x</B>]b");
 }
 
@@ -66,9 +67,9 @@ TEST(TagCase, InsertSpacedPutsOneSpaceOnEitherSide) {
 
 TEST(TagCase, TheStyleInForceAtEachCommandApplies) {
     Harness h("|", optionsText(1));
-    h.command(54);
+    h.command(base::CMD_HORIZONTAL_RULE);
     base::app().options.TagStyle = 2;
-    h.command(54);
+    h.command(base::CMD_HORIZONTAL_RULE);
     EXPECT_EQ(h.editState(), "<hr><HR>|");
 }
 
@@ -136,9 +137,9 @@ TEST(SelectionPrimitives, ARefusedInsertionChangesNothing) {
 
 TEST(SelectionPrimitives, OneCommandIsOneUndoStep) {
     Harness h("a[x]b");
-    h.command(607);
+    h.command(base::CMD_BOLD_AND_ITALICS);
     EXPECT_EQ(h.editState(), "a[<B><I>x</I></B>]b");
-    h.command(20);
+    h.command(base::CMD_UNDO);
     EXPECT_EQ(h.text(), "axb");
     EXPECT_FALSE(h.edit().canUndo());
 }

@@ -1,6 +1,7 @@
 // Tag pairs, comments, lists and the title-and-heading construct, through their commands.
 #include <gtest/gtest.h>
 
+#include "base/commands.h"
 #include "markup/make_list.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
@@ -53,8 +54,8 @@ TEST(WrapTag, PairsAroundTheSelection) {
 
 TEST(WrapTag, SecondWrapEnclosesTheFirst) {
     Harness h("a[x]b", optionsText(0));
-    h.command(610);
-    h.command(2014);
+    h.command(base::CMD_STRONG);
+    h.command(base::CMD_SUPERSCRIPT);
     EXPECT_EQ(h.editState(), "a[<SUP><STRONG>x</STRONG></SUP>]b");
 }
 

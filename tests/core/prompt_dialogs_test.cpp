@@ -1,6 +1,7 @@
 // The text prompt, the number prompt and the name/value dialog, driven by control id.
 #include <gtest/gtest.h>
 
+#include "base/commands.h"
 #include "base/dialog_value.h"
 #include "dialogs/prompt_dialogs.h"
 #include "markup/prompts.h"
@@ -18,7 +19,7 @@ using testing_support::Harness;
 TEST(TextPrompt, ProposesTheLastAnswerToAnyQuestion) {
     Harness h("|");
     markup_testing::answer(h.platform, "first");
-    h.command(755);
+    h.command(base::CMD_FORM_NAME);
     std::vector<std::string> listed;
     std::string proposed;
     h.platform.dialogScripts.push_back([&](HeadlessDialog& d) {
@@ -26,7 +27,7 @@ TEST(TextPrompt, ProposesTheLastAnswerToAnyQuestion) {
         proposed = d.control(101).text;
         d.press(platform::IDOK);
     });
-    h.command(2025);
+    h.command(base::CMD_OBJECT_ID);
     EXPECT_EQ(listed, std::vector<std::string>{"first"});
     EXPECT_EQ(proposed, "first");
     EXPECT_EQ(h.text(), " NAME=\"first\"  ID=\"first\" ");
@@ -41,7 +42,7 @@ TEST(TextPrompt, ListsTheHistoryAndCopiesTheChosenItem) {
         EXPECT_EQ(d.control(101).text, "a");
         d.press(platform::IDOK);
     });
-    h.command(2025);
+    h.command(base::CMD_OBJECT_ID);
     EXPECT_EQ(h.text(), " ID=\"a\" ");
     EXPECT_EQ(h.settings(), "[TEXT]\r\nlast1=b\r\nlast2=a\r\n");
 }
@@ -53,14 +54,14 @@ TEST(TextPrompt, EmptyHistoryProposesNothing) {
         EXPECT_EQ(d.control(101).text, "");
         d.press(platform::IDCANCEL);
     });
-    h.command(2025);
+    h.command(base::CMD_OBJECT_ID);
     EXPECT_EQ(h.settings(), "");
 }
 
 TEST(TextPrompt, OkAddsTheAnswerToHistoryCutTo79) {
     Harness h("|");
     markup_testing::answer(h.platform, std::string(100, 'w'));
-    h.command(2025);
+    h.command(base::CMD_OBJECT_ID);
     EXPECT_EQ(h.text(), " ID=\"" + std::string(79, 'w') + "\" ");
     EXPECT_EQ(h.settings(), "[TEXT]\r\nlast1=" + std::string(79, 'w') + "\r\n");
 }
@@ -72,7 +73,7 @@ TEST(TextPrompt, BrowsePutsAFileUrlIntoTheField) {
         d.press(102);
         d.press(platform::IDOK);
     });
-    h.command(5001);
+    h.command(base::CMD_SOURCE_FILE);
     ASSERT_EQ(h.platform.fileRequests.size(), 1u);
     EXPECT_EQ(h.platform.fileRequests[0].filterIndex, 6);
     EXPECT_EQ(h.text(), " SRC=\"" + document::PathToFileUrl("/home/u/my page.htm") + "\" ");
@@ -85,7 +86,7 @@ TEST(TextPrompt, CancelledBrowseLeavesTheField) {
         EXPECT_EQ(d.control(101).text, "keep");
         d.press(platform::IDOK);
     });
-    h.command(8840);
+    h.command(base::CMD_SOURCE_CODE);
     EXPECT_EQ(h.text(), " CODE=\"keep\" ");
 }
 
@@ -124,14 +125,14 @@ TEST(NameValue, ParamTagFromTheTwoFields) {
         d.type(102, "Fast");
         d.press(platform::IDOK);
     });
-    h.command(8901);
+    h.command(base::CMD_NAME_VALUE_PARAMETERS);
     EXPECT_EQ(h.editState(), "a<param name=\"speed\" value=\"fast\">|b");
     h.platform.dialogScripts.push_back([](HeadlessDialog& d) {
         EXPECT_EQ(d.control(101).text, "Speed");
         EXPECT_EQ(d.control(102).text, "Fast");
         d.press(platform::IDCANCEL);
     });
-    h.command(8901);
+    h.command(base::CMD_NAME_VALUE_PARAMETERS);
     EXPECT_EQ(h.text(), "a<param name=\"speed\" value=\"fast\">b");
     EXPECT_EQ(h.settings(), optionsText(1) + "[Java]\r\nName=Speed\r\nValue=Fast\r\n");
 }
@@ -139,7 +140,7 @@ TEST(NameValue, ParamTagFromTheTwoFields) {
 TEST(NameValue, CancelInsertsAndWritesNothing) {
     Harness h("a|b");
     markup_testing::cancel(h.platform);
-    h.command(8901);
+    h.command(base::CMD_NAME_VALUE_PARAMETERS);
     EXPECT_EQ(h.editState(), "a|b");
     EXPECT_EQ(h.settings(), "");
 }

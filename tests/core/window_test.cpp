@@ -5,6 +5,7 @@
 #include "resources/menu.h"
 #include "base/app_state.h"
 #include "base/message_boxes.h"
+#include "platform/message_params.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
@@ -195,13 +196,13 @@ TEST(Window, DroppedFiles) {
     DroppedFiles drop{{first, files.file("second.htm")}, false};
 
     Harness insert("ab[cd]");
-    insert.send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop));
+    insert.send(WM_DROPFILES, platform::PackDroppedFiles(drop));
     EXPECT_EQ(insert.editState(), "abone\r\n|cd");
     EXPECT_EQ(insert.window.caption(), "(untitled) - Marquill");
 
     drop.ctrlHeld = true;
     Harness open("x|");
-    open.send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop));
+    open.send(WM_DROPFILES, platform::PackDroppedFiles(drop));
     EXPECT_EQ(open.text(), "one\r\n");
     EXPECT_EQ(open.window.caption(), "first.htm - Marquill");
     EXPECT_EQ(base::app().modified, 0);
@@ -210,12 +211,12 @@ TEST(Window, DroppedFiles) {
     Harness cancelled("x|");
     cancelled.edit().type("y");
     cancelled.platform.messageAnswers = {IDCANCEL};
-    cancelled.send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&drop));
+    cancelled.send(WM_DROPFILES, platform::PackDroppedFiles(drop));
     EXPECT_EQ(cancelled.text(), "xy");
 
     DroppedFiles missing{{files.file("gone.htm")}, false};
     Harness failed("x|");
-    failed.send(WM_DROPFILES, reinterpret_cast<std::uintptr_t>(&missing));
+    failed.send(WM_DROPFILES, platform::PackDroppedFiles(missing));
     EXPECT_EQ(failed.messageTexts(), std::vector<std::string>{"Could not read file gone.htm!"});
 }
 

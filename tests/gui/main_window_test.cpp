@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "platform/qt/qt_main_window.h"
+#include "shell/window_class.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
 #include "base/app_state.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     std::unique_ptr<platform::qt::QtMainWindow> start(const std::string& commandLine) {
-        auto window = std::make_unique<platform::qt::QtMainWindow>();
+        auto window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
         window->create(commandLine);
         window->show();
         QApplication::processEvents();

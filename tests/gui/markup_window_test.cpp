@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 
 #include "platform/qt/qt_main_window.h"
+#include "shell/window_class.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
 #include "base/app_state.h"
@@ -29,7 +30,7 @@ protected:
         base::resetAppState();
         platform::installPlatform(&qtPlatform);
         base::app().settingsPath = dir.file("marquill.ini");
-        window = std::make_unique<platform::qt::QtMainWindow>();
+        window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
         window->create("");
         window->show();
         window->activateWindow();

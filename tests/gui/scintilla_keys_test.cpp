@@ -14,13 +14,13 @@
 namespace {
 
 // The chord as a test reads the table: a control character is Ctrl with its letter.
-QKeyCombination keyOf(const resources::KeyChord& chord) {
+QKeyCombination keyOf(const platform::KeyChord& chord) {
     Qt::Key key = static_cast<Qt::Key>(chord.key);
-    if (chord.key == resources::VK_RETURN) key = Qt::Key_Return;
-    if (chord.key == resources::VK_DELETE) key = Qt::Key_Delete;
-    if (chord.key == resources::VK_F5) key = Qt::Key_F5;
-    if (chord.key >= resources::VK_F10 && chord.key <= resources::VK_F12)
-        key = static_cast<Qt::Key>(Qt::Key_F10 + chord.key - resources::VK_F10);
+    if (chord.key == platform::VK_RETURN) key = Qt::Key_Return;
+    if (chord.key == platform::VK_DELETE) key = Qt::Key_Delete;
+    if (chord.key == platform::VK_F5) key = Qt::Key_F5;
+    if (chord.key >= platform::VK_F10 && chord.key <= platform::VK_F12)
+        key = static_cast<Qt::Key>(Qt::Key_F10 + chord.key - platform::VK_F10);
     Qt::KeyboardModifiers modifiers;
     if (chord.ctrl) modifiers |= Qt::ControlModifier;
     if (chord.alt) modifiers |= Qt::AltModifier;
@@ -29,12 +29,12 @@ QKeyCombination keyOf(const resources::KeyChord& chord) {
 
 TEST(ScintillaKeys, AcceleratorsReachTheWindowWhileTheEditHasTheFocus) {
     QMainWindow window;
-    auto* edit = new platform::qt::ScintillaEdit;
+    auto* edit = new platform::qt::ScintillaEdit(nullptr, resources::ACCELERATORS);
     window.setCentralWidget(edit);
     std::array<int, resources::ACCELERATORS.size()> fired{};
     for (std::size_t i = 0; i < resources::ACCELERATORS.size(); ++i) {
         auto* action = new QAction(&window);
-        action->setShortcut(QKeySequence(keyOf(resources::chordOf(resources::ACCELERATORS[i]))));
+        action->setShortcut(QKeySequence(keyOf(platform::chordOf(resources::ACCELERATORS[i]))));
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, [&fired, i] { ++fired[i]; });
         window.addAction(action);
@@ -47,7 +47,7 @@ TEST(ScintillaKeys, AcceleratorsReachTheWindowWhileTheEditHasTheFocus) {
     edit->setSelection(3, 7);
 
     for (std::size_t i = 0; i < resources::ACCELERATORS.size(); ++i) {
-        const QKeyCombination key = keyOf(resources::chordOf(resources::ACCELERATORS[i]));
+        const QKeyCombination key = keyOf(platform::chordOf(resources::ACCELERATORS[i]));
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         EXPECT_EQ(fired[i], 1) << "accelerator " << i << " for command " << resources::ACCELERATORS[i].command;
     }
