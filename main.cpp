@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/app_state.h"
 #include "build_settings.h"
-#include "shell/window_class.h"
 #include "document/save_as_command.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "base/app_state.h"
 #include "shell/startup.h"
+#include "shell/window_class.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments) 
     return exitCode;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -4,10 +4,10 @@
 namespace base {
 namespace {
 AppState state;
-}
+}   // namespace
 
 AppState& app() { return state; }
 
 void resetAppState() { state = AppState{}; }
 
-}  // namespace base
+}   // namespace base

@@ -7,7 +7,7 @@
 namespace platform {
 class EditControl;
 class MainWindow;
-}  // namespace platform
+}   // namespace platform
 
 namespace base {
 
@@ -50,4 +50,4 @@ AppState& app();
 // Back to the state of a program that has just started (tests start many).
 void resetAppState();
 
-}  // namespace base
+}   // namespace base

@@ -326,4 +326,4 @@ inline constexpr int CMD_RECENT_FIRST = 161;
 inline constexpr int CMD_RECENT_LAST = 165;
 inline constexpr int CMD_BROWSER_RELOAD = 803;
 
-}  // namespace base
+}   // namespace base

@@ -9,4 +9,4 @@ namespace base {
 // no digits gives 0. Overflow wraps modulo 2^32, as a 32-bit int would.
 int DecimalValue(std::string_view text);
 
-}  // namespace base
+}   // namespace base

@@ -14,7 +14,7 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 std::optional<int> ReadDialogNumber(std::string_view text, NumberField kind) {
     text = trimmed(text);
@@ -44,4 +44,4 @@ std::string CutDialogValue(std::string_view text) {
     return std::string(text.substr(0, cut));
 }
 
-}  // namespace base
+}   // namespace base

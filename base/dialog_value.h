@@ -20,4 +20,4 @@ std::optional<int> ReadDialogNumber(std::string_view text, NumberField kind);
 // At most 79 bytes; a text that is valid UTF-8 is cut between characters, never inside one.
 std::string CutDialogValue(std::string_view text);
 
-}  // namespace base
+}   // namespace base

@@ -4,7 +4,7 @@
 namespace base {
 namespace {
 MessageBoxService* installed = nullptr;
-}
+}   // namespace
 
 void installMessageBoxService(MessageBoxService* service) { installed = service; }
 
@@ -12,4 +12,4 @@ int MessageBox(std::string_view text, std::string_view caption, int style) {
     return installed ? installed->messageBox(text, caption, style) : IDCANCEL;
 }
 
-}  // namespace base
+}   // namespace base

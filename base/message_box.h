@@ -33,4 +33,4 @@ void installMessageBoxService(MessageBoxService* service);
 // Shows the box through the installed service; IDCANCEL when none is installed.
 int MessageBox(std::string_view text, std::string_view caption, int style);
 
-}  // namespace base
+}   // namespace base

@@ -27,4 +27,4 @@ void ShowOutOfSpaceMessage() {
     MessageBox("Edit control out of space. Please use pagesnip to split your file.", PRODUCT_NAME, MB_ICONSTOP | MB_OK);
 }
 
-}  // namespace base
+}   // namespace base

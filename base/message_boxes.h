@@ -20,4 +20,4 @@ void ShowOutOfSpaceMessage();
 // "%s" replaced by the argument; a format without one is returned as it is.
 std::string FormatWithArgument(std::string_view format, std::string_view argument);
 
-}  // namespace base
+}   // namespace base

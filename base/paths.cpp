@@ -18,4 +18,4 @@ std::string DirectoryOf(std::string_view path) {
     return std::string(path.substr(0, name - 1));
 }
 
-}  // namespace base
+}   // namespace base

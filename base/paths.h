@@ -13,4 +13,4 @@ std::size_t NameStart(std::string_view path);
 // The path less its last component and the separator before it ("/" stays "/").
 std::string DirectoryOf(std::string_view path);
 
-}  // namespace base
+}   // namespace base

@@ -94,8 +94,10 @@ __attribute__((target("ssse3"))) std::size_t stripBlocks(std::string_view text, 
         const auto* block = reinterpret_cast<const __m128i*>(text.data() + done);
         const __m128i a = _mm_loadu_si128(block), b = _mm_loadu_si128(block + 1);
         const __m128i c = _mm_loadu_si128(block + 2), d = _mm_loadu_si128(block + 3);
-        const std::uint64_t opens = bytesEqual(a, '<', 0) | bytesEqual(b, '<', 1) | bytesEqual(c, '<', 2) | bytesEqual(d, '<', 3);
-        const std::uint64_t closes = bytesEqual(a, '>', 0) | bytesEqual(b, '>', 1) | bytesEqual(c, '>', 2) | bytesEqual(d, '>', 3);
+        const std::uint64_t opens =
+            bytesEqual(a, '<', 0) | bytesEqual(b, '<', 1) | bytesEqual(c, '<', 2) | bytesEqual(d, '<', 3);
+        const std::uint64_t closes =
+            bytesEqual(a, '>', 0) | bytesEqual(b, '>', 1) | bytesEqual(c, '>', 2) | bytesEqual(d, '>', 3);
         const std::uint64_t kept = ~droppedBytes(opens, closes, inside);
         out = packKept(a, kept, out);
         out = packKept(b, kept >> 16, out);
@@ -120,7 +122,7 @@ std::size_t stripWholeBlocks(std::string_view, char*&, bool&) { return 0; }
 
 #endif
 
-}  // namespace
+}   // namespace
 
 void AppendStripped(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
@@ -138,4 +140,4 @@ std::string StripTags(std::string_view text) {
     return kept;
 }
 
-}  // namespace base
+}   // namespace base

@@ -12,4 +12,4 @@ std::string StripTags(std::string_view text);
 // The same, appended to out.
 void AppendStripped(std::string& out, std::string_view text);
 
-}  // namespace base
+}   // namespace base

@@ -51,4 +51,4 @@ int lineOfOffset(std::string_view text, int offset) {
     }
 }
 
-}  // namespace base
+}   // namespace base

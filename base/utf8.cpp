@@ -27,7 +27,8 @@ int sequenceLength(std::string_view s, std::size_t i) {
     if (b < 0x80) return 1;
     int n;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) n = 2;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2;
     else if (b >= 0xE0 && b <= 0xEF) {
         n = 3;
         if (b == 0xE0) lo = 0xA0;
@@ -36,7 +37,8 @@ int sequenceLength(std::string_view s, std::size_t i) {
         n = 4;
         if (b == 0xF0) lo = 0x90;
         if (b == 0xF4) hi = 0x8F;
-    } else return 0;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
     for (int k = 2; k < n; ++k)
@@ -44,7 +46,7 @@ int sequenceLength(std::string_view s, std::size_t i) {
     return n;
 }
 
-}  // namespace
+}   // namespace
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t i = skipAscii(text, 0); i < text.size(); i = skipAscii(text, i)) {
@@ -62,4 +64,4 @@ int characterLength(std::string_view text, int offset, bool utf8) {
     return n == 0 ? 1 : n;
 }
 
-}  // namespace base
+}   // namespace base

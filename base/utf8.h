@@ -10,4 +10,4 @@ bool isValidUtf8(std::string_view text);
 // Length of the character that starts at offset: the whole UTF-8 sequence in a UTF-8 text, else 1.
 int characterLength(std::string_view text, int offset, bool utf8);
 
-}  // namespace base
+}   // namespace base

@@ -31,8 +31,9 @@ const std::string& longLines() {
     static const std::string page = [] {
         std::string line;
         while (line.size() < 2000)
-            line += "<P>Write to <A HREF=\"mailto:desk@example.com\">the desk</A> &amp; save 10% on "
-                    "$5 orders at <A HREF=\"shop.htm#top\">the shop</A>, it's open.</P> ";
+            line +=
+                "<P>Write to <A HREF=\"mailto:desk@example.com\">the desk</A> &amp; save 10% on "
+                "$5 orders at <A HREF=\"shop.htm#top\">the shop</A>, it's open.</P> ";
         return pageOf(line);
     }();
     return page;
@@ -71,6 +72,6 @@ BENCHMARK(conversion<document::FILTER_C>)->Name("CProgram")->Arg(0)->Arg(1);
 BENCHMARK(conversion<document::FILTER_PERL>)->Name("PerlScript")->Arg(0)->Arg(1);
 BENCHMARK(conversion<document::FILTER_JAVASCRIPT>)->Name("JavaScriptFunction")->Arg(0)->Arg(1);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

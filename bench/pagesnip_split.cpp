@@ -21,11 +21,9 @@ const std::string inputName = "big.htm";
 // A temporary folder holding the 100 MB input: HTML lines with CR LF line ends.
 class Workspace {
 public:
-    Workspace()
-    {
+    Workspace() {
         std::string pattern = (fs::temp_directory_path() / "pagesnip-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
         folder_ = pattern;
         std::string text;
         for (std::size_t line = 0; text.size() < inputBytes; ++line)
@@ -38,35 +36,29 @@ public:
     const fs::path& folder() const { return folder_; }
 
     // Removes the pieces of the last run, keeping the input.
-    void clearPieces() const
-    {
+    void clearPieces() const {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
-            if (entry.path().filename() != inputName)
-                fs::remove_all(entry.path());
+            if (entry.path().filename() != inputName) fs::remove_all(entry.path());
     }
 
 private:
     fs::path folder_;
 };
 
-const Workspace& workspace()
-{
+const Workspace& workspace() {
     static const Workspace instance;
     return instance;
 }
 
 // Runs the program directly, without a shell, in the folder, its standard output discarded.
-int runChild(std::vector<std::string> words, const fs::path& folder)
-{
+int runChild(std::vector<std::string> words, const fs::path& folder) {
     std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
+    for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
-        if (null < 0 || chdir(folder.c_str()) != 0 || dup2(null, 1) < 0)
-            _exit(127);
+        if (null < 0 || chdir(folder.c_str()) != 0 || dup2(null, 1) < 0) _exit(127);
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -75,8 +67,7 @@ int runChild(std::vector<std::string> words, const fs::path& folder)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void runSplits(benchmark::State& state, const std::vector<std::string>& command)
-{
+void runSplits(benchmark::State& state, const std::vector<std::string>& command) {
     const Workspace& space = workspace();
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,14 +84,13 @@ void runSplits(benchmark::State& state, const std::vector<std::string>& command)
 
 void BM_PagesnipSplit8K(benchmark::State& state) { runSplits(state, {PAGESNIP_PROGRAM, inputName, "8"}); }
 
-void BM_CoreutilsSplit8K(benchmark::State& state)
-{
+void BM_CoreutilsSplit8K(benchmark::State& state) {
     runSplits(state, {"split", "-b", "8192", "-a", "5", inputName, "split-"});
 }
 
 BENCHMARK(BM_PagesnipSplit8K)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_CoreutilsSplit8K)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -29,4 +29,4 @@ inline platform::qt::ScintillaEdit& control() {
     return *edit;
 }
 
-}  // namespace bench_support
+}   // namespace bench_support

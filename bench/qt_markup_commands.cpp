@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "base/app_state.h"
 #include "bench/qt_bench_support.h"
 #include "markup/font_size.h"
 #include "markup/make_list.h"
 #include "markup/remove_html.h"
 #include "markup/wrap_tags.h"
-#include "base/app_state.h"
 
 namespace {
 
@@ -80,6 +80,6 @@ void BM_DirectReplace(benchmark::State& state) {
 BENCHMARK(BM_Command)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DirectReplace)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -2,21 +2,21 @@
 // beside a bare Qt window holding a QScintilla widget. Each start runs in a fresh child process.
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QMainWindow>
-#include <Qsci/qsciscintilla.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "platform/qt/qt_main_window.h"
-#include "shell/window_class.h"
-#include "platform/qt/qt_platform.h"
 #include "base/app_state.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/window_class.h"
 
 namespace {
 
@@ -123,6 +123,6 @@ void BM_BareQScintillaWindow(benchmark::State& state) { measure(state, startBare
 BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -25,11 +25,9 @@ int takeAnimationTick() {
     return tick;
 }
 
-}  // namespace
+}   // namespace
 
-void AboutDlgProc::onInit(platform::DialogHost& host) {
-    host.setTimer(ANIMATION_TIMER, ANIMATION_PERIOD_MS);
-}
+void AboutDlgProc::onInit(platform::DialogHost& host) { host.setTimer(ANIMATION_TIMER, ANIMATION_PERIOD_MS); }
 
 void AboutDlgProc::onCommand(platform::DialogHost& host, int id, int) {
     if (id != platform::IDOK) return;
@@ -52,8 +50,8 @@ void AboutDlgProc::onPaint(platform::DialogHost& host) {
     const platform::Bitmap& logo = resources::aboutLogo();
     host.drawBitmap(centreX - logo.width / 2, centreY - logo.height / 2, logo, face);
     if (shownFrame_ == 0) return;
-    host.drawBitmap(centreX + FRAME_RIGHT_OF_CENTRE, centreY - FRAME_ABOVE_CENTRE,
-                    resources::aboutFrame(shownFrame_), face);
+    host.drawBitmap(centreX + FRAME_RIGHT_OF_CENTRE, centreY - FRAME_ABOVE_CENTRE, resources::aboutFrame(shownFrame_),
+                    face);
 }
 
 int AboutCommand() {
@@ -62,4 +60,4 @@ int AboutCommand() {
     return 0;
 }
 
-}  // namespace dialogs
+}   // namespace dialogs

@@ -20,4 +20,4 @@ private:
 // Runs "AboutDlgBox" modally; returns 0.
 int AboutCommand();
 
-}  // namespace dialogs
+}   // namespace dialogs

@@ -36,7 +36,8 @@ std::optional<markup::FontSizeValues> DialogPrompts::fontSize(markup::FontSizeMo
 std::optional<markup::RuleSize> DialogPrompts::rule(const markup::RuleSize& initial) {
     HorulDlgProc procedure(initial.size, initial.width);
     if (platform::ui().runDialog(resources::HorulDlgBox, procedure) != 1) return std::nullopt;
-    return markup::RuleSize{static_cast<std::uint16_t>(procedure.size()), static_cast<std::uint16_t>(procedure.width())};
+    return markup::RuleSize{static_cast<std::uint16_t>(procedure.size()),
+                            static_cast<std::uint16_t>(procedure.width())};
 }
 
 DialogPrompts& dialogPrompts() {
@@ -44,4 +45,4 @@ DialogPrompts& dialogPrompts() {
     return prompts;
 }
 
-}  // namespace dialogs
+}   // namespace dialogs

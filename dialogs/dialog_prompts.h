@@ -17,4 +17,4 @@ public:
 // The program's one instance.
 DialogPrompts& dialogPrompts();
 
-}  // namespace dialogs
+}   // namespace dialogs

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "base/dialog_value.h"
+#include "base/app_state.h"
 #include "base/decimal.h"
+#include "base/dialog_value.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
 #include "resources/font_templates.h"
-#include "base/app_state.h"
 
 namespace dialogs {
 
@@ -38,7 +38,7 @@ void store(const char* section, const char* key, int value) {
     platform::WritePrivateProfileString(section, key, std::to_string(value), base::app().settingsPath);
 }
 
-}  // namespace
+}   // namespace
 
 void GetFontSizeDlgProc::onInit(DialogHost& host) {
     host.setItemText(IDC_FONT_SIZE, signedText(storedNumber(FONT, "Size", "1")));
@@ -89,4 +89,4 @@ void HorulDlgProc::onCommand(DialogHost& host, int id, int) {
     }
 }
 
-}  // namespace dialogs
+}   // namespace dialogs

@@ -1,8 +1,8 @@
 // The font-size dialog, which stores its values in section Font, and the horizontal-rule dialog.
 #pragma once
 
-#include "platform/dialog.h"
 #include "markup/prompts.h"
+#include "platform/dialog.h"
 
 namespace dialogs {
 
@@ -34,4 +34,4 @@ private:
     unsigned width_;
 };
 
-}  // namespace dialogs
+}   // namespace dialogs

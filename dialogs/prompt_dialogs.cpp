@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
+#include "base/app_state.h"
 #include "base/dialog_value.h"
 #include "document/file_dialogs.h"
 #include "document/history.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/prompt_templates.h"
-#include "base/app_state.h"
 
 namespace dialogs {
 
@@ -27,14 +27,15 @@ constexpr const char* JAVA = "Java";
 
 unsigned historyLength() { return static_cast<std::uint16_t>(base::app().options.LastImages); }
 
-}  // namespace
+}   // namespace
 
 void GetTextDlgProc::onInit(DialogHost& host) {
     host.setCaption(caption_);
     base::AppState& s = base::app();
     if (browse_ == markup::Browse::Shown) host.showItem(IDC_PROMPT_BROWSE, true);
     host.listClear(IDC_PROMPT_HISTORY);
-    for (const std::string& earlier : document::ReadHistory(TEXT_HISTORY, HISTORY_BASE, historyLength(), s.settingsPath))
+    for (const std::string& earlier :
+         document::ReadHistory(TEXT_HISTORY, HISTORY_BASE, historyLength(), s.settingsPath))
         host.listAdd(IDC_PROMPT_HISTORY, earlier);
     host.listSetSelection(IDC_PROMPT_HISTORY, 0);
     const std::string proposed = host.listItem(IDC_PROMPT_HISTORY, host.listSelection(IDC_PROMPT_HISTORY));
@@ -91,4 +92,4 @@ void NameValDlgProc::onCommand(DialogHost& host, int id, int) {
     }
 }
 
-}  // namespace dialogs
+}   // namespace dialogs

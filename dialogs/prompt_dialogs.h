@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialog.h"
 #include "markup/prompts.h"
+#include "platform/dialog.h"
 
 namespace dialogs {
 
@@ -52,4 +52,4 @@ private:
     std::string value_;
 };
 
-}  // namespace dialogs
+}   // namespace dialogs

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "document/date_text.h"
 #include "base/app_state.h"
+#include "document/date_text.h"
 
 namespace document {
 
@@ -30,4 +30,4 @@ void AppendToLog(std::string_view text) {
     std::fclose(log);
 }
 
-}  // namespace document
+}   // namespace document

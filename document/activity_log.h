@@ -9,4 +9,4 @@ int LogActivity(std::string_view path, std::string_view action);
 // Appends in DOS text mode (every LF written as CR LF); a log that cannot be opened is skipped.
 void AppendToLog(std::string_view text);
 
-}  // namespace document
+}   // namespace document

@@ -17,9 +17,9 @@ inline constexpr int FILTER_JAVASCRIPT = 6;
 inline constexpr int FILTER_ALL_FILES = 7;
 
 // Program forms of SaveAsProgram.
-inline constexpr int FORM_C = 0;           // a C CGI program
-inline constexpr int FORM_PERL = 1;        // a Perl CGI script
-inline constexpr int FORM_JAVASCRIPT = 2;  // a JavaScript function writing to its argument
+inline constexpr int FORM_C = 0;            // a C CGI program
+inline constexpr int FORM_PERL = 1;         // a Perl CGI script
+inline constexpr int FORM_JAVASCRIPT = 2;   // a JavaScript function writing to its argument
 
 std::string SaveWithoutHtml(std::string_view text);
 // Every line end (CR LF, a lone CR, a lone LF) becomes LF.
@@ -34,4 +34,4 @@ std::optional<std::string> ConvertForSaveAs(int filter, std::string_view text);
 // Converts and writes the file atomically; 0 when the filter is unknown or the write failed.
 int WriteConverted(int filter, std::string_view text, const std::string& path);
 
-}  // namespace document
+}   // namespace document

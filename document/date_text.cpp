@@ -23,4 +23,4 @@ std::string CurrentDateText() {
     return DateText(p.localTime(p.now()));
 }
 
-}  // namespace document
+}   // namespace document

@@ -10,4 +10,4 @@ std::string DateText(const std::tm& time);
 // The platform clock's local time as date text.
 std::string CurrentDateText();
 
-}  // namespace document
+}   // namespace document

@@ -1,14 +1,14 @@
 // Reading, inserting, writing and backing up documents.
 #include "document/document_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
-#include "base/paths.h"
 #include "base/message_boxes.h"
+#include "base/paths.h"
 
 namespace document {
 namespace {
@@ -17,7 +17,9 @@ namespace {
 struct Descriptor {
     int fd;
     explicit Descriptor(int f) : fd(f) {}
-    ~Descriptor() { if (fd >= 0) ::close(fd); }
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 };
@@ -32,7 +34,7 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -133,4 +135,4 @@ int CutToDirectory(std::string& path) {
     return 1;
 }
 
-}  // namespace document
+}   // namespace document

@@ -29,4 +29,4 @@ std::string BackupNameOf(const std::string& path);
 // The path less its last component; 0 for an empty path.
 int CutToDirectory(std::string& path);
 
-}  // namespace document
+}   // namespace document

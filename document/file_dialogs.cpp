@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "document/history.h"
 #include "base/paths.h"
+#include "document/history.h"
 #include "platform/platform.h"
 
 namespace document {
@@ -21,22 +21,20 @@ const std::vector<FileFilter>& OpenFilters() {
 
 const std::vector<FileFilter>& SaveFilters() {
     static const std::vector<FileFilter> filters{
-        {"HTML Files (*.htm)", "*.htm"},       {"Without HTML (*.txt)", "*.txt"},
-        {"UNIX Format (*.htm)", "*.htm"},      {"C CGI Scripts (*.c)", "*.c"},
-        {"Perl CGI Scripts (*.pl)", "*.pl"},   {"JavaScript files (*.js)", "*.js"},
+        {"HTML Files (*.htm)", "*.htm"}, {"Without HTML (*.txt)", "*.txt"},   {"UNIX Format (*.htm)", "*.htm"},
+        {"C CGI Scripts (*.c)", "*.c"},  {"Perl CGI Scripts (*.pl)", "*.pl"}, {"JavaScript files (*.js)", "*.js"},
         {"All Files  (*.*)", "*.*"}};
     return filters;
 }
 
 const std::vector<FileFilter>& BrowseFilters() {
-    static const std::vector<FileFilter> filters{
-        {"HTML Files (*.htm)", "*.htm"},
-        {"Graphics Files (*.gif,*.jpg)", "*.gif;*.jpg"},
-        {"Text Files (*.txt)", "*.txt"},
-        {"Video Files (*.avi)", "*.avi"},
-        {"Sound Files (*.wav;*.au;*.mid)", "*.wav;*.au;*.mid"},
-        {"All Files  (*.*)", "*.*"},
-        {"Application Files (*.exe)", "*.exe"}};
+    static const std::vector<FileFilter> filters{{"HTML Files (*.htm)", "*.htm"},
+                                                 {"Graphics Files (*.gif,*.jpg)", "*.gif;*.jpg"},
+                                                 {"Text Files (*.txt)", "*.txt"},
+                                                 {"Video Files (*.avi)", "*.avi"},
+                                                 {"Sound Files (*.wav;*.au;*.mid)", "*.wav;*.au;*.mid"},
+                                                 {"All Files  (*.*)", "*.*"},
+                                                 {"Application Files (*.exe)", "*.exe"}};
     return filters;
 }
 
@@ -54,7 +52,7 @@ std::optional<ChosenFile> run(FileDialogRequest request) {
     return ChosenFile{result.path, FileNameOf(result.path), result.filterIndex};
 }
 
-}  // namespace
+}   // namespace
 
 void InitFileDialogs() { recordFolder.clear(); }
 
@@ -73,7 +71,7 @@ std::optional<ChosenFile> chooseInFolder(FileDialogKind kind, const std::string&
     return run(std::move(request));
 }
 
-}  // namespace
+}   // namespace
 
 std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int filterIndex) {
     return chooseInFolder(FileDialogKind::Open, initialFolder, filterIndex);
@@ -103,8 +101,8 @@ std::string PathToFileUrl(const std::string& path) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string url = "file://";
     for (unsigned char c : full) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || c == '/';
         if (plain) {
             url += static_cast<char>(c);
         } else {
@@ -116,4 +114,4 @@ std::string PathToFileUrl(const std::string& path) {
     return url;
 }
 
-}  // namespace document
+}   // namespace document

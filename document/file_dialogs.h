@@ -15,8 +15,8 @@ const std::vector<platform::FileFilter>& BrowseFilters();
 
 struct ChosenFile {
     std::string path;
-    std::string title;    // the last component of path
-    int filterIndex = 0;  // the filter in force on OK, from 1
+    std::string title;     // the last component of path
+    int filterIndex = 0;   // the filter in force on OK, from 1
 };
 
 void InitFileDialogs();
@@ -28,4 +28,4 @@ std::optional<std::string> ChooseBrowseFile(int filterIndex);
 // The standard file URL of the absolute path, percent-encoded.
 std::string PathToFileUrl(const std::string& path);
 
-}  // namespace document
+}   // namespace document

@@ -16,7 +16,7 @@ std::string readEntry(std::string_view section, std::string_view base, unsigned 
     return values == HistoryValues::Cut ? base::CutDialogValue(value) : value;
 }
 
-}  // namespace
+}   // namespace
 
 int PushHistory(std::string_view value, std::string_view section, std::string_view base, unsigned n,
                 const std::string& settingsPath, HistoryValues values) {
@@ -59,4 +59,4 @@ std::string MenuTextOf(std::string_view text) {
     return out;
 }
 
-}  // namespace document
+}   // namespace document

@@ -7,7 +7,6 @@
 
 namespace document {
 
-
 // Dialog values are cut to 79 characters when read; lists of paths keep them whole.
 enum class HistoryValues { Cut, Whole };
 
@@ -24,4 +23,4 @@ std::string ShortenPath(std::string_view path, std::size_t m);
 // A menu item's text for a path: every '&' doubled so that the path shows as it is.
 std::string MenuTextOf(std::string_view text);
 
-}  // namespace document
+}   // namespace document

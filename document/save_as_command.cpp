@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/message_boxes.h"
 #include "document/conversions.h"
 #include "document/document_file.h"
-#include "base/message_boxes.h"
 
 namespace document {
 namespace {
@@ -43,7 +43,7 @@ std::optional<std::string> readPage(const std::string& path, std::ostream& err) 
     return ExpandLineEnds(std::move(bytes));
 }
 
-}  // namespace
+}   // namespace
 
 int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& err) {
     const std::optional<int> filter = arguments.size() == 3 ? filterNamed(arguments[0]) : std::nullopt;
@@ -65,4 +65,4 @@ int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& er
     return 0;
 }
 
-}  // namespace document
+}   // namespace document

@@ -12,4 +12,4 @@ namespace document {
 // 1 when INPUT could not be read or OUTPUT not written, 2 for wrong arguments; the reason goes to err.
 int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& err);
 
-}  // namespace document
+}   // namespace document

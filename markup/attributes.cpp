@@ -14,16 +14,15 @@ struct Attribute {
 };
 
 constexpr Attribute ATTRIBUTES[] = {
-    {"ALIGN", true},   {"CLEAR", true},     {"TYPE", false},      {"NAME", false},
-    {"SCROLL", false}, {"SHAPE", false},    {"VALIGN", true},     {"BEHAVIOR", false},
-    {"DIRECTION", false}, {"FRAME", false}, {"RULES", false},
+    {"ALIGN", true},  {"CLEAR", true},     {"TYPE", false},      {"NAME", false},  {"SCROLL", false}, {"SHAPE", false},
+    {"VALIGN", true}, {"BEHAVIOR", false}, {"DIRECTION", false}, {"FRAME", false}, {"RULES", false},
 };
 
 Attribute attributeOf(int kind) {
     return kind >= 0 && kind < static_cast<int>(std::size(ATTRIBUTES)) ? ATTRIBUTES[kind] : Attribute{"", false};
 }
 
-}  // namespace
+}   // namespace
 
 Outcome InsertAttribute(platform::EditControl& edit, std::string_view value, int kind) {
     const Attribute attribute = attributeOf(kind);
@@ -33,4 +32,4 @@ Outcome InsertAttribute(platform::EditControl& edit, std::string_view value, int
     return InsertPlain(edit, " " + name + "=\"" + shown + "\" ");
 }
 
-}  // namespace markup
+}   // namespace markup

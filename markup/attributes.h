@@ -25,4 +25,4 @@ enum AttributeKind {
 // so that list types such as "a" and "A" stay apart. A kind not listed has an empty name.
 Outcome InsertAttribute(platform::EditControl& edit, std::string_view value, int kind);
 
-}  // namespace markup
+}   // namespace markup

@@ -25,7 +25,7 @@ std::string hexColour(std::uint32_t rgb) {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 void InitColourChooser() { colours().fill(WHITE); }
 
@@ -46,4 +46,4 @@ Outcome InsertCustomColour(platform::EditControl& edit) {
     return InsertCased(edit, " \"" + hexColour(*colour) + "\" ");
 }
 
-}  // namespace markup
+}   // namespace markup

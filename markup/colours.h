@@ -22,4 +22,4 @@ Outcome InsertColourAttribute(platform::EditControl& edit, std::string_view attr
 // ' "#rrggbb" ', the same way.
 Outcome InsertCustomColour(platform::EditControl& edit);
 
-}  // namespace markup
+}   // namespace markup

@@ -7,4 +7,4 @@ namespace markup {
 bool RunMarkupCommand(int command);
 bool HasMarkupCommand(int command);
 
-}  // namespace markup
+}   // namespace markup

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/utf8.h"
 #include "markup/prompts.h"
 #include "markup/tag_case.h"
-#include "base/utf8.h"
 
 namespace markup {
 
@@ -34,4 +34,4 @@ Outcome AsciiByValue(platform::EditControl& edit) {
     return InsertEntity(edit, "#" + std::to_string(static_cast<std::int16_t>(*number)));
 }
 
-}  // namespace markup
+}   // namespace markup

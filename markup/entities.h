@@ -15,4 +15,4 @@ Outcome MakeAccent(platform::EditControl& edit, std::string_view accentName);
 // Asks for a number and inserts "&#number;".
 Outcome AsciiByValue(platform::EditControl& edit);
 
-}  // namespace markup
+}   // namespace markup

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/utf8.h"
 #include "markup/prompts.h"
 #include "markup/tag_case.h"
-#include "base/utf8.h"
 
 namespace markup {
 namespace {
@@ -24,11 +24,13 @@ Outcome wrapSized(platform::EditControl& edit, const std::string& opening, std::
     const TextEncoding encoding = EncodingOf(edit);
     ConstructBuffer construct;
     return ReplaceAndSelect(
-        edit, s, SurroundSelectedText(construct, edit, s, ApplyTagCase(opening, encoding), ApplyTagCase(closing, encoding)));
+        edit, s,
+        SurroundSelectedText(construct, edit, s, ApplyTagCase(opening, encoding), ApplyTagCase(closing, encoding)));
 }
 
 // Each character of the text in its own FONT tag, the size moving along the curve.
-std::string curveOf(std::string_view text, std::int16_t size, std::int16_t increment, std::int16_t maxHeight, bool utf8) {
+std::string curveOf(std::string_view text, std::int16_t size, std::int16_t increment, std::int16_t maxHeight,
+                    bool utf8) {
     const auto height = static_cast<std::uint16_t>(maxHeight);
     std::string out;
     for (int i = 0; i < static_cast<int>(text.size());) {
@@ -42,9 +44,11 @@ std::string curveOf(std::string_view text, std::int16_t size, std::int16_t incre
     return out;
 }
 
-}  // namespace
+}   // namespace
 
-Outcome WrapFontSize(platform::EditControl& edit, std::int16_t size) { return wrapSized(edit, fontTag(size), FONT_CLOSE); }
+Outcome WrapFontSize(platform::EditControl& edit, std::int16_t size) {
+    return wrapSized(edit, fontTag(size), FONT_CLOSE);
+}
 
 Outcome WrapBaseFont(platform::EditControl& edit, std::int16_t size) {
     char opening[24];
@@ -78,4 +82,4 @@ Outcome BaseFontCommand(platform::EditControl& edit) {
     return WrapBaseFont(edit, static_cast<std::int16_t>(*number));
 }
 
-}  // namespace markup
+}   // namespace markup

@@ -20,4 +20,4 @@ Outcome FontSizeCommand(platform::EditControl& edit);
 Outcome FontCurveCommand(platform::EditControl& edit);
 Outcome BaseFontCommand(platform::EditControl& edit);
 
-}  // namespace markup
+}   // namespace markup

@@ -76,12 +76,14 @@ void appendItems(std::string& out, std::string_view text, std::string_view item)
         std::memcpy(at, join, JOIN_ROOM);
         at += joinLength;
     }
-    if (text.ends_with('\n')) at -= open.size();   // no item after the last line feed
-    else if (!text.empty()) at = put(at, close);
+    if (text.ends_with('\n'))
+        at -= open.size();   // no item after the last line feed
+    else if (!text.empty())
+        at = put(at, close);
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
-}  // namespace
+}   // namespace
 
 Outcome MakeList(platform::EditControl& edit, int kind) {
     const SelectionSpan s = GetSelectionSpan(edit);
@@ -97,4 +99,4 @@ Outcome MakeList(platform::EditControl& edit, int kind) {
     return ReplaceAndSelect(edit, s, out);
 }
 
-}  // namespace markup
+}   // namespace markup

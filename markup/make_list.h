@@ -11,4 +11,4 @@ enum ListKind { UnorderedList = 0, OrderedList = 1, DefinitionList = 2, MenuList
 // Each selected line becomes an item; text after the last line feed makes the last item.
 Outcome MakeList(platform::EditControl& edit, int kind);
 
-}  // namespace markup
+}   // namespace markup

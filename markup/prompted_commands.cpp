@@ -34,7 +34,7 @@ void store(const char* section, const char* key, std::string_view value) {
     platform::WritePrivateProfileString(section, key, value, base::app().settingsPath);
 }
 
-}  // namespace
+}   // namespace
 
 Outcome TextAttributeCommand(platform::EditControl& edit, std::string_view name, std::string_view description,
                              Browse browse) {
@@ -56,8 +56,7 @@ Outcome NumberAttributeCommand(platform::EditControl& edit, std::string_view nam
 }
 
 Outcome EventHandlerCommand(platform::EditControl& edit, std::string_view handler, std::string_view eventWord) {
-    const auto typed =
-        prompts().text(std::string(PLEASE_INPUT) + std::string(eventWord) + " function", Browse::Hidden);
+    const auto typed = prompts().text(std::string(PLEASE_INPUT) + std::string(eventWord) + " function", Browse::Hidden);
     if (!typed) return Outcome::Cancelled;
     return InsertPlain(edit, quotedAttribute(handler, *typed));
 }
@@ -74,7 +73,8 @@ Outcome GotoLineCommand(platform::EditControl& edit) {
     const auto number = prompts().number("Line Number");
     if (!number) return Outcome::Cancelled;
     const int line = printed(*number) - 1;
-    const int index = line == -1 ? edit.lineIndex(edit.lineFromOffset(GetSelectionSpan(edit).start)) : edit.lineIndex(line);
+    const int index =
+        line == -1 ? edit.lineIndex(edit.lineFromOffset(GetSelectionSpan(edit).start)) : edit.lineIndex(line);
     if (index < 0) return Outcome::Done;
     SetSelection(edit, index, index + edit.lineLength(index));
     return Outcome::Done;
@@ -82,7 +82,9 @@ Outcome GotoLineCommand(platform::EditControl& edit) {
 
 Outcome NameValueCommand(platform::EditControl& edit) {
     const std::string& settings = base::app().settingsPath;
-    const auto stored = [&](const char* key) { return platform::GetPrivateProfileString(JAVA, key, "0", settings, 80); };
+    const auto stored = [&](const char* key) {
+        return platform::GetPrivateProfileString(JAVA, key, "0", settings, 80);
+    };
     const auto pair = prompts().nameValue({stored("Name"), stored("Value")});
     if (!pair) return Outcome::Cancelled;
     const std::string param = "<PARAM NAME=\"" + pair->name + "\" VALUE=\"" + pair->value + "\">";
@@ -98,8 +100,8 @@ Outcome SpecialRuleCommand(platform::EditControl& edit) {
     const auto rule = prompts().rule(stored);
     Outcome outcome = Outcome::Cancelled;
     if (rule) {
-        const std::string text = "<HR SIZE=" + std::to_string(printed(rule->size)) +
-                                 " WIDTH=" + std::to_string(printed(rule->width)) + "%>";
+        const std::string text =
+            "<HR SIZE=" + std::to_string(printed(rule->size)) + " WIDTH=" + std::to_string(printed(rule->width)) + "%>";
         outcome = ReplaceSelection(edit, ApplyTagCase(text, EncodingOf(edit)));
     }
     const RuleSize kept = rule.value_or(stored);
@@ -108,4 +110,4 @@ Outcome SpecialRuleCommand(platform::EditControl& edit) {
     return outcome;
 }
 
-}  // namespace markup
+}   // namespace markup

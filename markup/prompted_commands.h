@@ -26,4 +26,4 @@ Outcome NameValueCommand(platform::EditControl& edit);
 // "<HR SIZE=.. WIDTH=..%>" in place of the selection; the values kept in section HorizontalRule.
 Outcome SpecialRuleCommand(platform::EditControl& edit);
 
-}  // namespace markup
+}   // namespace markup

@@ -6,7 +6,7 @@
 namespace markup {
 namespace {
 Prompts* installed = nullptr;
-}
+}   // namespace
 
 Prompts& prompts() {
     assert(installed && "no prompts installed");
@@ -15,4 +15,4 @@ Prompts& prompts() {
 
 void installPrompts(Prompts* prompts) { installed = prompts; }
 
-}  // namespace markup
+}   // namespace markup

@@ -42,4 +42,4 @@ public:
 Prompts& prompts();
 void installPrompts(Prompts* prompts);
 
-}  // namespace markup
+}   // namespace markup

@@ -13,4 +13,4 @@ Outcome RemoveHTML(platform::EditControl& edit) {
     return ReplaceSelection(edit, kept.text());
 }
 
-}  // namespace markup
+}   // namespace markup

@@ -8,4 +8,4 @@ namespace markup {
 // The stripped text replaces the selection; the caret ends after it.
 Outcome RemoveHTML(platform::EditControl& edit);
 
-}  // namespace markup
+}   // namespace markup

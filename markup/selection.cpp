@@ -1,9 +1,9 @@
 // The selection primitives and the placement rules of insertions.
 #include "markup/selection.h"
 
-#include "markup/tag_case.h"
 #include "base/app_state.h"
 #include "base/message_boxes.h"
+#include "markup/tag_case.h"
 
 namespace markup {
 
@@ -27,7 +27,7 @@ std::string& keptStorage() {
     return kept;
 }
 
-}  // namespace
+}   // namespace
 
 ConstructBuffer::ConstructBuffer() {
     text_.swap(keptStorage());
@@ -87,4 +87,4 @@ Outcome SelectTextWarning() {
     return Outcome::Warned;
 }
 
-}  // namespace markup
+}   // namespace markup

@@ -18,9 +18,9 @@ enum class Outcome {
 };
 
 struct SelectionSpan {
-    int span = 1;    // end - start + 1, so 1 means that nothing is selected
+    int span = 1;   // end - start + 1, so 1 means that nothing is selected
     int start = 0;
-    int end = 0;     // one past the last selected byte
+    int end = 0;   // one past the last selected byte
     bool selected() const { return span != 1; }
 };
 
@@ -36,7 +36,7 @@ std::string CopySelectedText(const platform::EditControl& edit, const SelectionS
 // has to fault in again.
 class ConstructBuffer {
 public:
-    ConstructBuffer();    // empty
+    ConstructBuffer();   // empty
     ~ConstructBuffer();
     ConstructBuffer(const ConstructBuffer&) = delete;
     ConstructBuffer& operator=(const ConstructBuffer&) = delete;
@@ -70,4 +70,4 @@ bool WarnsForEmptySelection(const SelectionSpan& selection);
 // The select-text warning; returns Warned.
 Outcome SelectTextWarning();
 
-}  // namespace markup
+}   // namespace markup

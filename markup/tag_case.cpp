@@ -1,8 +1,8 @@
 // The tag case over ASCII and the Latin-1 letters, in either encoding of the document.
 #include "markup/tag_case.h"
 
-#include "base/utf8.h"
 #include "base/app_state.h"
+#include "base/utf8.h"
 
 namespace markup {
 namespace {
@@ -32,8 +32,10 @@ void convertUtf8(std::string& text, LetterCase to) {
         const int n = base::characterLength(text, i, true);
         const auto lead = static_cast<unsigned char>(text[i]);
         const auto second = n == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (n == 1) text[i] = convertAscii(text[i], to);
-        else if (lead == 0xC3 && second >= 0x80) text[i + 1] = static_cast<char>(convertLatin1(second, to));
+        if (n == 1)
+            text[i] = convertAscii(text[i], to);
+        else if (lead == 0xC3 && second >= 0x80)
+            text[i + 1] = static_cast<char>(convertLatin1(second, to));
         i += n;
     }
 }
@@ -45,7 +47,7 @@ void convertAnsi(std::string& text, LetterCase to) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TextEncoding EncodingOf(const platform::EditControl& edit) {
     return edit.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Ansi;
@@ -56,9 +58,11 @@ std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {
     const int style = base::app().options.TagStyle;
     if (style != 0 && style != 1) return out;
     const LetterCase to = style == 0 ? LetterCase::Upper : LetterCase::Lower;
-    if (encoding == TextEncoding::Utf8) convertUtf8(out, to);
-    else convertAnsi(out, to);
+    if (encoding == TextEncoding::Utf8)
+        convertUtf8(out, to);
+    else
+        convertAnsi(out, to);
     return out;
 }
 
-}  // namespace markup
+}   // namespace markup

@@ -27,7 +27,7 @@ Outcome wrap(platform::EditControl& edit, const std::string& opening, const std:
     return ReplaceAndSelect(edit, s, SurroundSelectedText(construct, edit, s, before, after));
 }
 
-}  // namespace
+}   // namespace
 
 Outcome WrapTag(platform::EditControl& edit, std::string_view tagName, int flags) {
     const std::string tag = ApplyTagCase(tagName, EncodingOf(edit));
@@ -57,4 +57,4 @@ Outcome InsertTitleHeading(platform::EditControl& edit) {
     return warned && written == Outcome::Done ? Outcome::Warned : written;
 }
 
-}  // namespace markup
+}   // namespace markup

@@ -23,4 +23,4 @@ Outcome WrapComment(platform::EditControl& edit);
 // "<TITLE>...</TITLE>" and "<H1>...</H1>", each followed by a bare line feed, always upper case.
 Outcome InsertTitleHeading(platform::EditControl& edit);
 
-}  // namespace markup
+}   // namespace markup

@@ -5,10 +5,8 @@
 
 #include <cstdint>
 
-int main(int argc, char** argv)
-{
-    if (argc < 2 || argc > 3)
-        UsageError();
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) UsageError();
     const std::int32_t size = argc == 3 ? pieceSizeOf(argv[2]) : defaultPieceSize;
     SplitPages(argv[1], size);
     Copyright();

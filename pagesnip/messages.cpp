@@ -4,18 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-void UsageError()
-{
-    std::fputs("Usage: pagesnip <InputFile> [size of split]\n"
-               "\t<InputFile> is the single html file.\n"
-               "\t[size of split] defines the Kb to split file 8Kb as default.\n",
-               stderr);
+void UsageError() {
+    std::fputs(
+        "Usage: pagesnip <InputFile> [size of split]\n"
+        "\t<InputFile> is the single html file.\n"
+        "\t[size of split] defines the Kb to split file 8Kb as default.\n",
+        stderr);
     Copyright();
     std::exit(1);
 }
 
-void errorfile(const std::string& path)
-{
+void errorfile(const std::string& path) {
     // The progress lines written so far come before the message when both streams share a terminal.
     std::fflush(stdout);
     std::fprintf(stderr, "Cannot open %s for some strange reason, sorry", path.c_str());
@@ -24,10 +23,10 @@ void errorfile(const std::string& path)
     std::exit(1);
 }
 
-void Copyright()
-{
-    std::fputs("\n"
-               "Marquill pagesnip, by the Marquill developers, 2025-2026\n"
-               "More HTML programs at " PAGESNIP_HOME_PAGE "\n",
-               stdout);
+void Copyright() {
+    std::fputs(
+        "\n"
+        "Marquill pagesnip, by the Marquill developers, 2025-2026\n"
+        "More HTML programs at " PAGESNIP_HOME_PAGE "\n",
+        stdout);
 }

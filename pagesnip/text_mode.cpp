@@ -9,29 +9,25 @@ constexpr std::size_t blockSize = 1 << 20;
 constexpr char ctrlZ = '\x1a';
 
 // Moves the bytes between the CRs together; returns the new end.
-char* dropCarriageReturns(char* begin, char* end)
-{
+char* dropCarriageReturns(char* begin, char* end) {
     char* out = static_cast<char*>(std::memchr(begin, '\r', end - begin));
-    if (out == nullptr)
-        return end;
+    if (out == nullptr) return end;
     for (char* in = out + 1; in < end;) {
         char* cr = static_cast<char*>(std::memchr(in, '\r', end - in));
         char* stop = cr != nullptr ? cr : end;
         std::memmove(out, in, stop - in);
         out += stop - in;
-        if (cr == nullptr)
-            break;
+        if (cr == nullptr) break;
         in = cr + 1;
     }
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TextModeReader::TextModeReader(std::FILE* file) : file_(file), buffer_(blockSize) {}
 
-std::string_view TextModeReader::next()
-{
+std::string_view TextModeReader::next() {
     while (!ended_) {
         const std::size_t count = std::fread(buffer_.data(), 1, buffer_.size(), file_);
         if (count == 0) {
@@ -46,27 +42,23 @@ std::string_view TextModeReader::next()
             ended_ = true;
         }
         end = dropCarriageReturns(begin, end);
-        if (end != begin)
-            return {begin, static_cast<std::size_t>(end - begin)};
+        if (end != begin) return {begin, static_cast<std::size_t>(end - begin)};
     }
     return {};
 }
 
 TextModeWriter::TextModeWriter() { buffer_.reserve(blockSize + blockSize / 8); }
 
-bool TextModeWriter::create(const std::string& path)
-{
+bool TextModeWriter::create(const std::string& path) {
     file_.reset(std::fopen(path.c_str(), "wb"));
-    if (file_ == nullptr)
-        return false;
+    if (file_ == nullptr) return false;
     // Our own buffer holds whole pieces, so each piece goes out in as few writes as possible.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
     buffer_.clear();
     return true;
 }
 
-bool TextModeWriter::write(std::string_view text)
-{
+bool TextModeWriter::write(std::string_view text) {
     while (!text.empty()) {
         const auto* lf = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
         const std::size_t line = lf != nullptr ? lf - text.data() : text.size();
@@ -77,23 +69,19 @@ bool TextModeWriter::write(std::string_view text)
         } else {
             text = {};
         }
-        if (buffer_.size() >= blockSize && !flush())
-            return false;
+        if (buffer_.size() >= blockSize && !flush()) return false;
     }
     return true;
 }
 
-bool TextModeWriter::flush()
-{
+bool TextModeWriter::flush() {
     const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) == buffer_.size();
     buffer_.clear();
     return written;
 }
 
-bool TextModeWriter::close()
-{
-    if (file_ == nullptr)
-        return true;
+bool TextModeWriter::close() {
+    if (file_ == nullptr) return true;
     const bool flushed = flush();
     const bool closed = std::fclose(file_.release()) == 0;
     return flushed && closed;

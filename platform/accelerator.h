@@ -37,4 +37,4 @@ constexpr KeyChord chordOf(const Accelerator& a) {
     return {false, (a.modifiers & ACCEL_ALT) != 0, upper};
 }
 
-}  // namespace platform
+}   // namespace platform

@@ -10,18 +10,18 @@
 namespace platform {
 
 enum class ControlKind {
-    Static,          // a label
+    Static,   // a label
     GroupBox,
-    Edit,            // one-line text field
+    Edit,   // one-line text field
     MultiLineEdit,
     Button,
     DefaultButton,
     CheckBox,
     RadioButton,
-    ComboBox,        // editable drop-down
-    DropDownList,    // drop-down without typing
+    ComboBox,       // editable drop-down
+    DropDownList,   // drop-down without typing
     ListBox,
-    Picture,         // a place the procedure paints on
+    Picture,   // a place the procedure paints on
 };
 
 inline constexpr unsigned CONTROL_HIDDEN = 1;
@@ -29,7 +29,7 @@ inline constexpr unsigned CONTROL_DISABLED = 2;
 inline constexpr unsigned CONTROL_GROUP = 4;   // first of a group of radio buttons
 
 struct ControlTemplate {
-    int id;              // -1 for labels nobody addresses
+    int id;   // -1 for labels nobody addresses
     ControlKind kind;
     const char* text;
     int x, y, width, height;   // dialog units
@@ -103,4 +103,4 @@ public:
     virtual void onPaint(DialogHost&) {}
 };
 
-}  // namespace platform
+}   // namespace platform

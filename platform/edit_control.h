@@ -42,11 +42,11 @@ public:
     // Undoable. Refused whole (returns false, raises out-of-space) when the result would pass the limit.
     virtual bool replaceSelection(std::string_view text) = 0;
 
-    virtual int lineCount() const = 0;                 // never 0: an empty text has one empty line
-    virtual int lineIndex(int line) const = 0;         // offset of the line's first byte, -1 past the last line
+    virtual int lineCount() const = 0;           // never 0: an empty text has one empty line
+    virtual int lineIndex(int line) const = 0;   // offset of the line's first byte, -1 past the last line
     virtual int lineFromOffset(int offset) const = 0;
-    virtual int lineLength(int offset) const = 0;      // length, without its line end, of the line holding offset
-    virtual std::string line(int line) const = 0;      // without its line end
+    virtual int lineLength(int offset) const = 0;   // length, without its line end, of the line holding offset
+    virtual std::string line(int line) const = 0;   // without its line end
 
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
@@ -74,8 +74,9 @@ public:
     ~UndoGroup() { edit_.endUndoGroup(); }
     UndoGroup(const UndoGroup&) = delete;
     UndoGroup& operator=(const UndoGroup&) = delete;
+
 private:
     EditControl& edit_;
 };
 
-}  // namespace platform
+}   // namespace platform

@@ -76,4 +76,4 @@ private:
     WindowClass class_;
 };
 
-}  // namespace platform
+}   // namespace platform

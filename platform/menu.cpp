@@ -32,7 +32,7 @@ bool deleteIn(std::vector<MenuItem>& items, int command) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 void MenuBar::removePopup(int position) {
     if (position >= 0 && position < static_cast<int>(popups.size())) popups.erase(popups.begin() + position);
@@ -62,4 +62,4 @@ int MenuBar::popupPosition(std::string_view text) const {
     return -1;
 }
 
-}  // namespace platform
+}   // namespace platform

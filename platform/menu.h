@@ -10,11 +10,11 @@ namespace platform {
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    std::string text;            // a tab separates the key text
+    std::string text;   // a tab separates the key text
     int command = 0;
     bool enabled = true;
-    bool columnBreak = false;    // starts a new column in the popup
-    std::vector<MenuItem> items; // a popup's items
+    bool columnBreak = false;      // starts a new column in the popup
+    std::vector<MenuItem> items;   // a popup's items
 };
 
 class MenuBar {
@@ -30,4 +30,4 @@ public:
     int popupPosition(std::string_view text) const;   // -1 when absent
 };
 
-}  // namespace platform
+}   // namespace platform

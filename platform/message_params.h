@@ -19,4 +19,4 @@ inline const DroppedFiles& UnpackDroppedFiles(std::uintptr_t wParam) {
     return *reinterpret_cast<const DroppedFiles*>(wParam);
 }
 
-}  // namespace platform
+}   // namespace platform

@@ -27,21 +27,21 @@ inline constexpr int EN_MAXTEXT = 0x0501;
 inline constexpr int EDIT_CONTROL_ID = 1;
 
 // Message-box styles and results, shared with the base layer's message boxes.
-using base::MB_OK;
-using base::MB_YESNOCANCEL;
-using base::MB_YESNO;
-using base::MB_ICONSTOP;
-using base::MB_ICONQUESTION;
-using base::MB_ICONEXCLAMATION;
-using base::MB_ICONINFORMATION;
+using base::IDCANCEL;
+using base::IDNO;
+using base::IDOK;
+using base::IDYES;
 using base::MB_BUTTONS_MASK;
 using base::MB_ICON_MASK;
-using base::IDOK;
-using base::IDCANCEL;
-using base::IDYES;
-using base::IDNO;
+using base::MB_ICONEXCLAMATION;
+using base::MB_ICONINFORMATION;
+using base::MB_ICONQUESTION;
+using base::MB_ICONSTOP;
+using base::MB_OK;
+using base::MB_YESNO;
+using base::MB_YESNOCANCEL;
 
 // The edit control's text limit and the documents' size limit.
 inline constexpr int EDIT_TEXT_LIMIT = 64000;
 
-}  // namespace platform
+}   // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 Platform* installed = nullptr;
-}
+}   // namespace
 
 Platform& ui() {
     assert(installed && "no platform installed");
@@ -18,4 +18,4 @@ void installPlatform(Platform* platform) {
     base::installMessageBoxService(platform);
 }
 
-}  // namespace platform
+}   // namespace platform

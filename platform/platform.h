@@ -45,4 +45,4 @@ public:
 Platform& ui();
 void installPlatform(Platform* platform);
 
-}  // namespace platform
+}   // namespace platform

@@ -8,49 +8,41 @@
 namespace platform {
 namespace {
 
-std::optional<std::string> lookUp(std::string_view section, std::string_view key, const std::string& path)
-{
+std::optional<std::string> lookUp(std::string_view section, std::string_view key, const std::string& path) {
     const std::optional<std::string> text = readProfileFile(path);
     return text ? profileValue(*text, section, key) : std::nullopt;
 }
 
-std::string_view withoutTrailingBlanks(std::string_view text)
-{
+std::string_view withoutTrailingBlanks(std::string_view text) {
     const std::size_t last = text.find_last_not_of(" \t");
     return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
-}  // namespace
+}   // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
-                                    const std::string& path, std::size_t maxChars)
-{
+                                    const std::string& path, std::size_t maxChars) {
     std::string result = lookUp(section, key, path).value_or(std::string(withoutTrailingBlanks(def)));
-    if (maxChars > 0 && result.size() > maxChars - 1)
-        result.resize(maxChars - 1);
+    if (maxChars > 0 && result.size() > maxChars - 1) result.resize(maxChars - 1);
     return result;
 }
 
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int def, const std::string& path)
-{
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int def, const std::string& path) {
     const std::optional<std::string> value = lookUp(section, key, path);
     return value && !value->empty() ? base::DecimalValue(*value) : def;
 }
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
-                               std::optional<std::string_view> value, const std::string& path)
-{
+                               std::optional<std::string_view> value, const std::string& path) {
     if (key && value) {
-        if (!canWriteEntry(section, *key, *value))
-            return false;
+        if (!canWriteEntry(section, *key, *value)) return false;
         return editProfileFile(path,
                                [&](std::string_view text) { return profileWithValue(text, section, *key, *value); });
     }
-    if (!profileFileExists(path))
-        return true;   // nothing to delete, and a delete never creates the file
+    if (!profileFileExists(path)) return true;   // nothing to delete, and a delete never creates the file
     if (key)
         return editProfileFile(path, [&](std::string_view text) { return profileWithoutKey(text, section, *key); });
     return editProfileFile(path, [&](std::string_view text) { return profileWithoutSection(text, section); });
 }
 
-}  // namespace platform
+}   // namespace platform

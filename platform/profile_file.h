@@ -23,4 +23,4 @@ using ProfileEdit = std::function<std::optional<std::string>(std::string_view te
 // part. False when the folder is missing or the file cannot be read or replaced.
 bool editProfileFile(const std::string& path, const ProfileEdit& edit);
 
-}  // namespace platform
+}   // namespace platform

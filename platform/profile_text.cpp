@@ -15,28 +15,22 @@ constexpr std::string_view LINE_END = "\r\n";
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr char END_OF_FILE = '\x1A';
 
-std::string_view trimmed(std::string_view text)
-{
+std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
 }
 
-std::string_view unquoted(std::string_view value)
-{
+std::string_view unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
@@ -47,9 +41,9 @@ enum class LineKind { Header, Key, Other };
 struct Line {
     std::size_t begin = 0, contentEnd = 0, end = 0;   // end includes the line end
     LineKind kind = LineKind::Other;
-    bool addressable = false;   // a header without ']' opens a section no name reaches
-    std::string_view name;      // of a header or a key, trimmed
-    std::size_t valueBegin = 0; // of a key: after the '=' and the blanks that follow it
+    bool addressable = false;     // a header without ']' opens a section no name reaches
+    std::string_view name;        // of a header or a key, trimmed
+    std::size_t valueBegin = 0;   // of a key: after the '=' and the blanks that follow it
 };
 
 struct Parsed {
@@ -62,41 +56,34 @@ struct Section {
     std::size_t header = 0, end = 0;   // line indices: the header and one past the section's last line
 };
 
-void classify(Line& line, std::string_view text)
-{
+void classify(Line& line, std::string_view text) {
     const std::string_view content = text.substr(line.begin, line.contentEnd - line.begin);
     const std::size_t first = content.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos || content[first] == ';')
-        return;
+    if (first == std::string_view::npos || content[first] == ';') return;
     if (content[first] == '[') {
         line.kind = LineKind::Header;
         const std::size_t close = content.rfind(']');
         line.addressable = close != std::string_view::npos && close > first;
-        if (line.addressable)
-            line.name = trimmed(content.substr(first + 1, close - first - 1));
+        if (line.addressable) line.name = trimmed(content.substr(first + 1, close - first - 1));
         return;
     }
     const std::size_t equals = content.find('=');
-    if (equals == std::string_view::npos)
-        return;
+    if (equals == std::string_view::npos) return;
     line.kind = LineKind::Key;
     line.name = trimmed(content.substr(0, equals));
     const std::size_t value = content.find_first_not_of(BLANKS, equals + 1);
     line.valueBegin = line.begin + (value == std::string_view::npos ? content.size() : value);
 }
 
-Parsed parse(std::string_view text)
-{
+Parsed parse(std::string_view text) {
     Parsed parsed{text, text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0, text.size(), {}};
-    if (parsed.bodyEnd > parsed.bodyBegin && text[parsed.bodyEnd - 1] == END_OF_FILE)
-        --parsed.bodyEnd;
+    if (parsed.bodyEnd > parsed.bodyBegin && text[parsed.bodyEnd - 1] == END_OF_FILE) --parsed.bodyEnd;
     for (std::size_t at = parsed.bodyBegin; at < parsed.bodyEnd;) {
         Line line;
         line.begin = at;
         line.contentEnd = std::min(text.find_first_of(LINE_END, at), parsed.bodyEnd);
         line.end = line.contentEnd;
-        if (line.end < parsed.bodyEnd)
-            line.end += text.substr(line.end, 2) == LINE_END ? 2 : 1;
+        if (line.end < parsed.bodyEnd) line.end += text.substr(line.end, 2) == LINE_END ? 2 : 1;
         classify(line, text);
         parsed.lines.push_back(line);
         at = line.end;
@@ -104,49 +91,42 @@ Parsed parse(std::string_view text)
     return parsed;
 }
 
-std::optional<Section> findSection(const Parsed& parsed, std::string_view name)
-{
+std::optional<Section> findSection(const Parsed& parsed, std::string_view name) {
     const std::vector<Line>& lines = parsed.lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind != LineKind::Header || !lines[i].addressable || !sameName(lines[i].name, trimmed(name)))
             continue;
         std::size_t end = i + 1;
-        while (end < lines.size() && lines[end].kind != LineKind::Header)
-            ++end;
+        while (end < lines.size() && lines[end].kind != LineKind::Header) ++end;
         return Section{i, end};
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> findKey(const Parsed& parsed, const Section& section, std::string_view key)
-{
+std::optional<std::size_t> findKey(const Parsed& parsed, const Section& section, std::string_view key) {
     for (std::size_t i = section.header + 1; i < section.end; ++i)
-        if (parsed.lines[i].kind == LineKind::Key && sameName(parsed.lines[i].name, trimmed(key)))
-            return i;
+        if (parsed.lines[i].kind == LineKind::Key && sameName(parsed.lines[i].name, trimmed(key))) return i;
     return std::nullopt;
 }
 
-std::string spliced(std::string_view text, std::size_t begin, std::size_t end, std::string_view insert)
-{
+std::string spliced(std::string_view text, std::size_t begin, std::size_t end, std::string_view insert) {
     std::string result;
     result.reserve(text.size() - (end - begin) + insert.size());
     result.append(text.substr(0, begin)).append(insert).append(text.substr(end));
     return result;
 }
 
-bool isOneLine(std::string_view text)
-{
+bool isOneLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-std::string keyLine(std::string_view key, std::string_view value)
-{
+std::string keyLine(std::string_view key, std::string_view value) {
     return std::string(trimmed(key)).append("=").append(value).append(LINE_END);
 }
 
 // A new section goes at the end of the body, after a line end added to a last line that has none.
-std::string withNewSection(const Parsed& parsed, std::string_view section, std::string_view key, std::string_view value)
-{
+std::string withNewSection(const Parsed& parsed, std::string_view section, std::string_view key,
+                           std::string_view value) {
     const bool lastLineOpen = !parsed.lines.empty() && parsed.lines.back().end == parsed.lines.back().contentEnd;
     std::string added = lastLineOpen ? std::string(LINE_END) : std::string();
     added.append("[").append(trimmed(section)).append("]").append(LINE_END).append(keyLine(key, value));
@@ -154,72 +134,58 @@ std::string withNewSection(const Parsed& parsed, std::string_view section, std::
 }
 
 // A new key goes after the last key line of the section, or after its header when it has none.
-std::string withNewKey(const Parsed& parsed, const Section& section, std::string_view key, std::string_view value)
-{
+std::string withNewKey(const Parsed& parsed, const Section& section, std::string_view key, std::string_view value) {
     std::size_t after = section.header;
     for (std::size_t i = section.header + 1; i < section.end; ++i)
-        if (parsed.lines[i].kind == LineKind::Key)
-            after = i;
+        if (parsed.lines[i].kind == LineKind::Key) after = i;
     const Line& line = parsed.lines[after];
     std::string added = line.end == line.contentEnd ? std::string(LINE_END) : std::string();   // an open last line
     return spliced(parsed.text, line.end, line.end, added.append(keyLine(key, value)));
 }
 
-}  // namespace
+}   // namespace
 
-std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key)
-{
+std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
-    if (!found)
-        return std::nullopt;
+    if (!found) return std::nullopt;
     const std::optional<std::size_t> index = findKey(parsed, *found, key);
-    if (!index)
-        return std::nullopt;
+    if (!index) return std::nullopt;
     const Line& line = parsed.lines[*index];
     return std::string(unquoted(trimmed(text.substr(line.valueBegin, line.contentEnd - line.valueBegin))));
 }
 
-bool canWriteEntry(std::string_view section, std::string_view key, std::string_view value)
-{
+bool canWriteEntry(std::string_view section, std::string_view key, std::string_view value) {
     const std::string_view name = trimmed(key);
     return !trimmed(section).empty() && !name.empty() && isOneLine(section) && isOneLine(key) && isOneLine(value) &&
            name.find('=') == std::string_view::npos && name.front() != ';' && name.front() != '[';
 }
 
 std::optional<std::string> profileWithValue(std::string_view text, std::string_view section, std::string_view key,
-                                            std::string_view value)
-{
+                                            std::string_view value) {
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
-    if (!found)
-        return withNewSection(parsed, section, key, value);
+    if (!found) return withNewSection(parsed, section, key, value);
     const std::optional<std::size_t> index = findKey(parsed, *found, key);
-    if (!index)
-        return withNewKey(parsed, *found, key, value);
+    if (!index) return withNewKey(parsed, *found, key, value);
     const Line& line = parsed.lines[*index];
-    if (text.substr(line.valueBegin, line.contentEnd - line.valueBegin) == value)
-        return std::nullopt;
+    if (text.substr(line.valueBegin, line.contentEnd - line.valueBegin) == value) return std::nullopt;
     return spliced(text, line.valueBegin, line.contentEnd, value);
 }
 
-std::optional<std::string> profileWithoutKey(std::string_view text, std::string_view section, std::string_view key)
-{
+std::optional<std::string> profileWithoutKey(std::string_view text, std::string_view section, std::string_view key) {
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
     const std::optional<std::size_t> index = found ? findKey(parsed, *found, key) : std::nullopt;
-    if (!index)
-        return std::nullopt;
+    if (!index) return std::nullopt;
     return spliced(text, parsed.lines[*index].begin, parsed.lines[*index].end, "");
 }
 
 // Removes the header and the section's key lines; comments and other lines stay where they are.
-std::optional<std::string> profileWithoutSection(std::string_view text, std::string_view section)
-{
+std::optional<std::string> profileWithoutSection(std::string_view text, std::string_view section) {
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
-    if (!found)
-        return std::nullopt;
+    if (!found) return std::nullopt;
     std::string result(text.substr(0, parsed.lines[found->header].begin));
     for (std::size_t i = found->header + 1; i < found->end; ++i)
         if (parsed.lines[i].kind != LineKind::Key)
@@ -229,4 +195,4 @@ std::optional<std::string> profileWithoutSection(std::string_view text, std::str
     return result;
 }
 
-}  // namespace platform
+}   // namespace platform

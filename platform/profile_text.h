@@ -21,4 +21,4 @@ std::optional<std::string> profileWithValue(std::string_view text, std::string_v
 std::optional<std::string> profileWithoutKey(std::string_view text, std::string_view section, std::string_view key);
 std::optional<std::string> profileWithoutSection(std::string_view text, std::string_view section);
 
-}  // namespace platform
+}   // namespace platform

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+// The pictures are drawn row by row in the source; the formatter keeps its hands off them.
+// clang-format off
 namespace resources {
 namespace {
 
@@ -352,3 +354,4 @@ const platform::Bitmap& aboutFrame(int k) {
 }
 
 }  // namespace resources
+// clang-format on

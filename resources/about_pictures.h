@@ -15,4 +15,4 @@ inline constexpr int ABOUT_FRAME_COUNT = 13;
 const platform::Bitmap& aboutLogo();
 const platform::Bitmap& aboutFrame(int k);   // k from 1 to ABOUT_FRAME_COUNT
 
-}  // namespace resources
+}   // namespace resources

@@ -21,4 +21,4 @@ inline constexpr platform::ControlTemplate ABOUT_CONTROLS[] = {
 };
 inline constexpr platform::DialogTemplate AboutDlgBox{"AboutDlgBox", "About Marquill", 163, 119, ABOUT_CONTROLS};
 
-}  // namespace resources
+}   // namespace resources

@@ -53,4 +53,4 @@ inline constexpr std::array<platform::Accelerator, 32> ACCELERATORS{{
     {AK::Key, 'Q', ACCEL_CTRL, base::CMD_BLOCKQUOTE},
 }};
 
-}  // namespace resources
+}   // namespace resources

@@ -28,7 +28,8 @@ inline constexpr ControlTemplate FONT_SIZE_CONTROLS[] = {
     {platform::IDOK, ControlKind::DefaultButton, "&OK", 6, 47, 50, 13},
     {platform::IDCANCEL, ControlKind::Button, "&Cancel", 62, 47, 50, 13},
 };
-inline constexpr DialogTemplate GetFontSizeDlgBox{"GetFontSizeDlgBox", "Font Size & Curve", 142, 61, FONT_SIZE_CONTROLS};
+inline constexpr DialogTemplate GetFontSizeDlgBox{"GetFontSizeDlgBox", "Font Size & Curve", 142, 61,
+                                                  FONT_SIZE_CONTROLS};
 
 inline constexpr ControlTemplate RULE_CONTROLS[] = {
     {-1, ControlKind::Static, "Size:", 6, 6, 28, 8},
@@ -40,4 +41,4 @@ inline constexpr ControlTemplate RULE_CONTROLS[] = {
 };
 inline constexpr DialogTemplate HorulDlgBox{"HorulDlgBox", "Horizontal Rule", 99, 50, RULE_CONTROLS};
 
-}  // namespace resources
+}   // namespace resources

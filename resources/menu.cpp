@@ -447,7 +447,7 @@ std::vector<platform::MenuItem> buildItems(std::size_t& row, int depth) {
     return items;
 }
 
-}  // namespace
+}   // namespace
 
 const platform::MenuBar& mainMenu() {
     static const platform::MenuBar menu = [] {
@@ -459,4 +459,4 @@ const platform::MenuBar& mainMenu() {
     return menu;
 }
 
-}  // namespace resources
+}   // namespace resources

@@ -15,4 +15,4 @@ inline constexpr int MENU_JAVA = 11;
 
 const platform::MenuBar& mainMenu();
 
-}  // namespace resources
+}   // namespace resources

@@ -45,4 +45,4 @@ inline constexpr ControlTemplate NAME_VALUE_CONTROLS[] = {
 };
 inline constexpr DialogTemplate NameValDlg{"NameValDlg", "Name Value Pairs", 176, 50, NAME_VALUE_CONTROLS};
 
-}  // namespace resources
+}   // namespace resources

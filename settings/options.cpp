@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/app_state.h"
 #include "base/decimal.h"
 #include "platform/profile.h"
-#include "base/app_state.h"
 
 namespace settings {
 
@@ -63,13 +63,13 @@ constexpr std::array<WrittenKey, 12> WRITTEN_KEYS{{
 constexpr std::size_t OPTION_VALUE_BUFFER = 8;   // seven characters and the terminator
 constexpr std::size_t LOG_PATH_BUFFER = 80;
 
-}  // namespace
+}   // namespace
 
 int LoadOptions() {
     base::AppState& state = base::app();
     for (const OptionKey& key : OPTION_KEYS) {
-        const std::string value =
-            platform::GetPrivateProfileString(SECTION, key.readAs, key.default_, state.settingsPath, OPTION_VALUE_BUFFER);
+        const std::string value = platform::GetPrivateProfileString(SECTION, key.readAs, key.default_,
+                                                                    state.settingsPath, OPTION_VALUE_BUFFER);
         state.options.*key.field = static_cast<std::int16_t>(base::DecimalValue(value));
     }
     if (state.options.LogFileBool)
@@ -88,4 +88,4 @@ int SaveOptions() {
     return 1;
 }
 
-}  // namespace settings
+}   // namespace settings

@@ -6,4 +6,4 @@ namespace settings {
 int LoadOptions();
 int SaveOptions();
 
-}  // namespace settings
+}   // namespace settings

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "dialogs/about_dialog.h"
 #include "base/commands.h"
+#include "dialogs/about_dialog.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/wndproc.h"
@@ -47,16 +47,15 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_RECENT_LAST, recentFile<5>},
 };
 
-}  // namespace
+}   // namespace
 
-std::span<const ShellCommand> shellCommands() {
-    return SHELL_COMMANDS;
-}
+std::span<const ShellCommand> shellCommands() { return SHELL_COMMANDS; }
 
 const ShellCommand* findShellCommand(int number) {
     const auto commands = shellCommands();
-    const auto it = std::find_if(commands.begin(), commands.end(), [&](const ShellCommand& c) { return c.number == number; });
+    const auto it =
+        std::find_if(commands.begin(), commands.end(), [&](const ShellCommand& c) { return c.number == number; });
     return it == commands.end() ? nullptr : &*it;
 }
 
-}  // namespace shell
+}   // namespace shell

@@ -14,4 +14,4 @@ struct ShellCommand {
 std::span<const ShellCommand> shellCommands();
 const ShellCommand* findShellCommand(int number);
 
-}  // namespace shell
+}   // namespace shell

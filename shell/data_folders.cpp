@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "build_settings.h"
-#include "base/paths.h"
-#include "platform/platform.h"
 #include "base/app_state.h"
+#include "base/paths.h"
+#include "build_settings.h"
+#include "platform/platform.h"
 
 namespace shell {
 
@@ -27,10 +27,11 @@ std::string firstExisting(const std::filesystem::path& relative) {
     return (std::filesystem::path(build::dataDir) / relative).string();
 }
 
-}  // namespace
+}   // namespace
 
 std::string TemplateFolder() {
-    const std::filesystem::path besideSettings = std::filesystem::path(base::DirectoryOf(app().settingsPath)) / "template";
+    const std::filesystem::path besideSettings =
+        std::filesystem::path(base::DirectoryOf(app().settingsPath)) / "template";
     std::error_code error;
     if (std::filesystem::is_directory(besideSettings, error)) return besideSettings.string();
     return firstExisting("template");
@@ -38,4 +39,4 @@ std::string TemplateFolder() {
 
 std::string HelpFile() { return firstExisting("help/marquill.html"); }
 
-}  // namespace shell
+}   // namespace shell

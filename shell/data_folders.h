@@ -9,4 +9,4 @@ namespace shell {
 std::string TemplateFolder();
 std::string HelpFile();
 
-}  // namespace shell
+}   // namespace shell

@@ -1,13 +1,13 @@
 // Undo and the clipboard, Select All, Time/Date, Word Wrap and Help.
 #include "shell/edit_commands.h"
 
+#include "base/app_state.h"
+#include "base/message_boxes.h"
 #include "document/date_text.h"
 #include "markup/selection.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
-#include "base/app_state.h"
 #include "shell/data_folders.h"
-#include "base/message_boxes.h"
 
 namespace shell {
 
@@ -18,7 +18,7 @@ constexpr int SELECT_ALL_END = 0x7FFF;
 
 platform::EditControl& edit() { return *app().editWindow; }
 
-}  // namespace
+}   // namespace
 
 std::intptr_t UndoCommand(std::intptr_t) {
     edit().undo();
@@ -69,4 +69,4 @@ std::intptr_t HelpCommand(std::intptr_t) {
     return 0;
 }
 
-}  // namespace shell
+}   // namespace shell

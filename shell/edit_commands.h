@@ -15,4 +15,4 @@ std::intptr_t TimeDateCommand(std::intptr_t);
 std::intptr_t WordWrapCommand(std::intptr_t);
 std::intptr_t HelpCommand(std::intptr_t);
 
-}  // namespace shell
+}   // namespace shell

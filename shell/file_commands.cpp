@@ -2,6 +2,9 @@
 // document's name, its modified state, the folder settings and the activity log.
 #include "shell/file_commands.h"
 
+#include "base/app_state.h"
+#include "base/commands.h"
+#include "base/message_boxes.h"
 #include "document/activity_log.h"
 #include "document/conversions.h"
 #include "document/document_file.h"
@@ -10,10 +13,7 @@
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
-#include "base/app_state.h"
-#include "base/commands.h"
 #include "shell/data_folders.h"
-#include "base/message_boxes.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"
 #include "shell/wndproc.h"
@@ -49,9 +49,11 @@ void sendRecentFiles(bool addCurrent) {
 }
 
 // What Save As writes for the filter: the page itself, or one of its conversions.
-std::string bytesForFilter(int filter, const std::string& text) { return document::ConvertForSaveAs(filter, text).value_or(text); }
+std::string bytesForFilter(int filter, const std::string& text) {
+    return document::ConvertForSaveAs(filter, text).value_or(text);
+}
 
-}  // namespace
+}   // namespace
 
 int NewFromTemplate() {
     const auto chosen = document::ChooseOpenFile(TemplateFolder(), 0);
@@ -136,7 +138,8 @@ std::intptr_t InsertFileCommand(std::intptr_t) {
     const auto chosen = document::ChooseOpenFile(app().lastDirectory, OPEN_FILTER_ALL_FILES);
     if (!chosen) return 0;
     pick(*chosen);
-    if (!document::InsertDocument(*app().editWindow, app().pickedPath)) WarnBox("Could not read file %s!", app().pickedTitle);
+    if (!document::InsertDocument(*app().editWindow, app().pickedPath))
+        WarnBox("Could not read file %s!", app().pickedTitle);
     return 0;
 }
 
@@ -161,4 +164,4 @@ std::intptr_t OpenRecentCommand(std::intptr_t entry) {
     return 0;
 }
 
-}  // namespace shell
+}   // namespace shell

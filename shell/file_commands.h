@@ -16,4 +16,4 @@ std::intptr_t OpenRecentCommand(std::intptr_t entry);
 // Loads a template chosen in the template folder; 1 when the document was replaced.
 int NewFromTemplate();
 
-}  // namespace shell
+}   // namespace shell

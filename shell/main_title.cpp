@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/app_state.h"
+#include "base/commands.h"
 #include "base/message_box.h"
 #include "base/message_boxes.h"
 #include "platform/main_window.h"
-#include "base/commands.h"
 #include "shell/wndproc.h"
 
 namespace shell {
@@ -26,4 +26,4 @@ int AskSaveChanges(std::string_view title) {
     return SendCommand(CMD_SAVE) != 0 ? IDYES : IDCANCEL;
 }
 
-}  // namespace shell
+}   // namespace shell

@@ -10,4 +10,4 @@ void UpdateMainTitle(std::string_view title);
 // Yes saves first and is returned only when the save succeeded; otherwise Cancel.
 int AskSaveChanges(std::string_view title);
 
-}  // namespace shell
+}   // namespace shell

@@ -1,11 +1,11 @@
 // Opening the picked file in place of the document.
 #include "shell/open_document.h"
 
+#include "base/app_state.h"
+#include "base/message_boxes.h"
 #include "document/activity_log.h"
 #include "document/document_file.h"
 #include "platform/profile.h"
-#include "base/app_state.h"
-#include "base/message_boxes.h"
 #include "shell/main_title.h"
 
 namespace shell {
@@ -30,4 +30,4 @@ void OpenPickedDocument() {
     s.modified = 0;
 }
 
-}  // namespace shell
+}   // namespace shell

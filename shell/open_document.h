@@ -6,4 +6,4 @@ namespace shell {
 // Loads pickedPath; on success it becomes the document, its folder the OpenPath setting.
 void OpenPickedDocument();
 
-}  // namespace shell
+}   // namespace shell

@@ -1,13 +1,13 @@
 // The settings file's place, the command line and the dialogs' style.
 #include "shell/startup.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
+#include "base/app_state.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
-#include "base/app_state.h"
 
 namespace shell {
 
@@ -18,9 +18,12 @@ std::string SettingsPathFor(const std::string& programPath) {
     const std::filesystem::path folder = program.parent_path().empty() ? "." : program.parent_path();
     if (::access(folder.c_str(), W_OK) == 0) return (folder / "marquill.ini").string();
     std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) config = std::filesystem::path(home) / ".config";
-    else config = folder;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        config = std::filesystem::path(home) / ".config";
+    else
+        config = folder;
     std::error_code ignored;
     std::filesystem::create_directories(config / "marquill", ignored);
     return (config / "marquill" / "marquill.ini").string();
@@ -38,7 +41,8 @@ std::string CommandLineOf(const std::vector<std::string>& arguments) {
 int LoadCtl3d() {
     app().ctl3dLoaded = platform::ui().applyDialogStyle();
     if (!app().ctl3dLoaded) {
-        platform::ui().messageBox("CTL3D.DLL must be present", "Error Box", platform::MB_ICONEXCLAMATION | platform::MB_OK);
+        platform::ui().messageBox("CTL3D.DLL must be present", "Error Box",
+                                  platform::MB_ICONEXCLAMATION | platform::MB_OK);
         return 0;
     }
     return 1;
@@ -46,4 +50,4 @@ int LoadCtl3d() {
 
 void FreeCtl3d() { app().ctl3dLoaded = false; }
 
-}  // namespace shell
+}   // namespace shell

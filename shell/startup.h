@@ -14,4 +14,4 @@ std::string CommandLineOf(const std::vector<std::string>& arguments);
 int LoadCtl3d();
 void FreeCtl3d();
 
-}  // namespace shell
+}   // namespace shell

@@ -8,4 +8,4 @@ namespace shell {
 
 platform::WindowClass MainWindowClass() { return {WNDPROC, resources::ACCELERATORS}; }
 
-}  // namespace shell
+}   // namespace shell

@@ -8,4 +8,4 @@ namespace shell {
 
 platform::WindowClass MainWindowClass();
 
-}  // namespace shell
+}   // namespace shell

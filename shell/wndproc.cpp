@@ -2,10 +2,13 @@
 // dropped files, the recent-files items, layout, closing, and dispatch of every command.
 #include "shell/wndproc.h"
 
+#include "base/app_state.h"
+#include "base/commands.h"
+#include "base/message_boxes.h"
 #include "dialogs/dialog_prompts.h"
 #include "document/document_file.h"
-#include "document/history.h"
 #include "document/file_dialogs.h"
+#include "document/history.h"
 #include "markup/colours.h"
 #include "markup/command_table.h"
 #include "markup/prompts.h"
@@ -14,10 +17,7 @@
 #include "platform/profile.h"
 #include "resources/menu.h"
 #include "settings/options.h"
-#include "base/app_state.h"
 #include "shell/command_table.h"
-#include "base/commands.h"
-#include "base/message_boxes.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"
 
@@ -38,6 +38,7 @@ class EditNotifications final : public EditListener {
 public:
     void editChanged() override { notify(EN_UPDATE); }
     void editOutOfSpace() override { notify(EN_ERRSPACE); }
+
 private:
     static void notify(int code) {
         if (app().mainWindow)
@@ -134,11 +135,13 @@ void rebuildRecentFiles(MainWindow& window, bool addCurrent) {
     MenuBar& menu = window.menuBar();
     for (int c = CMD_RECENT_FIRST; c <= CMD_RECENT_LAST; ++c) menu.deleteCommand(c);
     if (addCurrent)
-        document::PushHistory(s.currentPath, "General", "File", RECENT_FILES, s.settingsPath, document::HistoryValues::Whole);
+        document::PushHistory(s.currentPath, "General", "File", RECENT_FILES, s.settingsPath,
+                              document::HistoryValues::Whole);
     for (int i = 1; i <= RECENT_FILES; ++i) {
         const std::string entry = GetPrivateProfileString("General", "File" + std::to_string(i), "", s.settingsPath);
         if (entry.empty()) continue;
-        const std::string text = "&" + std::to_string(i) + " " + document::MenuTextOf(document::ShortenPath(entry, RECENT_FILE_DISPLAY));
+        const std::string text =
+            "&" + std::to_string(i) + " " + document::MenuTextOf(document::ShortenPath(entry, RECENT_FILE_DISPLAY));
         menu.appendItem(resources::MENU_FILE, text, CMD_OPEN_RECENT + i);
     }
     window.drawMenuBar();
@@ -147,14 +150,17 @@ void rebuildRecentFiles(MainWindow& window, bool addCurrent) {
 void layoutEditWindow(MainWindow& window) {
     const ClientSize size = window.clientSize();
     const Options& o = app().options;
-    if (!o.ToolbarView || !app().toolbarWindow) window.placeEditControl(0, 0, size.width, size.height);
-    else if (o.ToolbarVert) window.placeEditControl(TOOLBAR_BAND, 0, size.width - TOOLBAR_BAND, size.height);
-    else window.placeEditControl(0, TOOLBAR_BAND, size.width, size.height - TOOLBAR_BAND);
+    if (!o.ToolbarView || !app().toolbarWindow)
+        window.placeEditControl(0, 0, size.width, size.height);
+    else if (o.ToolbarVert)
+        window.placeEditControl(TOOLBAR_BAND, 0, size.width - TOOLBAR_BAND, size.height);
+    else
+        window.placeEditControl(0, TOOLBAR_BAND, size.width, size.height - TOOLBAR_BAND);
 }
 
 bool mayEnd() { return !app().modified || AskSaveChanges(app().currentTitle) != IDCANCEL; }
 
-}  // namespace
+}   // namespace
 
 std::intptr_t SendCommand(int number, std::intptr_t lParam) {
     if (!app().mainWindow) return 0;
@@ -190,4 +196,4 @@ std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wPara
     }
 }
 
-}  // namespace shell
+}   // namespace shell

@@ -12,4 +12,4 @@ std::intptr_t WNDPROC(platform::MainWindow& window, unsigned message, std::uintp
 // Sends WM_COMMAND with the command number to the main window and returns its result.
 std::intptr_t SendCommand(int command, std::intptr_t lParam = 0);
 
-}  // namespace shell
+}   // namespace shell

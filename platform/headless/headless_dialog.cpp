@@ -159,4 +159,4 @@ void HeadlessDialog::end(int result) {
     result_ = result;
 }
 
-}  // namespace platform::headless
+}   // namespace platform::headless

@@ -31,10 +31,10 @@ public:
     void start();   // WM_INITDIALOG, then the first paint
 
     // The user's actions.
-    void type(int id, std::string_view text);            // replaces the field's text (EN_CHANGE)
-    void press(int id);                                 // a button: BN_CLICKED
-    void click(int id);                                 // a check box or radio button: toggles, then BN_CLICKED
-    void choose(int id, int index);                     // a list item: selection change
+    void type(int id, std::string_view text);   // replaces the field's text (EN_CHANGE)
+    void press(int id);                         // a button: BN_CLICKED
+    void click(int id);                         // a check box or radio button: toggles, then BN_CLICKED
+    void choose(int id, int index);             // a list item: selection change
     void doubleClick(int id, int index);
     void tick(int timerId);
 
@@ -89,4 +89,4 @@ private:
     int result_ = 0;
 };
 
-}  // namespace platform::headless
+}   // namespace platform::headless

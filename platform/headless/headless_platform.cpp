@@ -65,4 +65,4 @@ bool HeadlessPlatform::openHelp(const std::string& helpFile) {
     return true;
 }
 
-}  // namespace platform::headless
+}   // namespace platform::headless

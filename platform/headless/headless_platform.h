@@ -32,7 +32,7 @@ public:
     // Answers, used in order; an unscripted message box answers with its first button.
     std::deque<int> messageAnswers;
     std::deque<DialogScript> dialogScripts;
-    std::deque<FileDialogResult> fileAnswers;          // unscripted: cancelled
+    std::deque<FileDialogResult> fileAnswers;                 // unscripted: cancelled
     std::deque<std::optional<std::uint32_t>> colourAnswers;   // unscripted: cancelled
     std::time_t clock = 0;
     bool dialogStyleAvailable = true;
@@ -40,7 +40,7 @@ public:
 
     // What was shown.
     std::vector<ShownMessage> messages;
-    std::vector<std::string> dialogsRun;               // template names, in order
+    std::vector<std::string> dialogsRun;   // template names, in order
     std::vector<FileDialogRequest> fileRequests;
     std::vector<CustomColours> colourRequests;
     std::vector<StartedProgram> startedPrograms;
@@ -61,4 +61,4 @@ public:
     bool applyDialogStyle() override { return dialogStyleAvailable; }
 };
 
-}  // namespace platform::headless
+}   // namespace platform::headless

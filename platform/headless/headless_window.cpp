@@ -17,4 +17,4 @@ void HeadlessWindow::destroy() {
     send(WM_DESTROY, 0, 0);
 }
 
-}  // namespace platform::headless
+}   // namespace platform::headless

@@ -45,4 +45,4 @@ private:
     std::unique_ptr<MemoryEdit> edit_;
 };
 
-}  // namespace platform::headless
+}   // namespace platform::headless

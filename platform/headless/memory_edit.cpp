@@ -114,4 +114,4 @@ void MemoryEdit::clear() {
     if (selection_.start != selection_.end) replaceSelection("");
 }
 
-}  // namespace platform::headless
+}   // namespace platform::headless

@@ -66,4 +66,4 @@ private:
     EditListener* listener_ = nullptr;
 };
 
-}  // namespace platform::headless
+}   // namespace platform::headless

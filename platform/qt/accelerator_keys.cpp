@@ -16,7 +16,7 @@ Qt::Key qtKeyOf(int key) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 QKeyCombination acceleratorKey(const Accelerator& accelerator) {
     const KeyChord chord = chordOf(accelerator);
@@ -26,4 +26,4 @@ QKeyCombination acceleratorKey(const Accelerator& accelerator) {
     return QKeyCombination(modifiers, qtKeyOf(chord.key));
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

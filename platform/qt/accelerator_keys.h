@@ -9,4 +9,4 @@ namespace platform::qt {
 
 QKeyCombination acceleratorKey(const Accelerator& accelerator);
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -13,4 +13,4 @@ QString decodeDocument(std::string_view bytes, bool utf8);
 // A character that Windows-1252 lacks becomes '?'.
 std::string encodeDocument(const QString& text, bool utf8);
 
-}  // namespace platform::qt
+}   // namespace platform::qt

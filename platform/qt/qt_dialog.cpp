@@ -40,6 +40,7 @@ public:
     ~QuietScope() { flag_ = old_; }
     QuietScope(const QuietScope&) = delete;
     QuietScope& operator=(const QuietScope&) = delete;
+
 private:
     bool& flag_;
     bool old_;
@@ -164,14 +165,15 @@ QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget
     return new QWidget(parent);
 }
 
-}  // namespace
+}   // namespace
 
 QtDialog::QtDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
     : QDialog(owner), procedure_(procedure) {
     setObjectName(QString::fromLatin1(dialog.name));
     setWindowTitle(toQString(dialog.caption ? dialog.caption : ""));
     const QFontMetrics metrics(font());
-    const int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int alphabet =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseX_ = (alphabet / 26 + 1) / 2;
     baseY_ = metrics.height();
     setFixedSize(across(dialog.width), down(dialog.height));
@@ -233,17 +235,20 @@ void QtDialog::connectControl(QWidget* widget, const ControlTemplate& control) {
     case ControlKind::DefaultButton:
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
-        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, [this, id] { notify(id, BN_CLICKED); });
+        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                [this, id] { notify(id, BN_CLICKED); });
         break;
     case ControlKind::Edit:
         connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this, [this, id] { notify(id, EN_CHANGE); });
         break;
     case ControlKind::MultiLineEdit:
-        connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this, [this, id] { notify(id, EN_CHANGE); });
+        connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this,
+                [this, id] { notify(id, EN_CHANGE); });
         break;
     case ControlKind::ComboBox:
     case ControlKind::DropDownList:
-        connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this, [this, id] { notify(id, CBN_SELCHANGE); });
+        connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+                [this, id] { notify(id, CBN_SELCHANGE); });
         break;
     case ControlKind::ListBox: {
         auto* list = static_cast<QListWidget*>(widget);
@@ -496,4 +501,4 @@ void QtDialog::drawBitmap(int x, int y, const Bitmap& bitmap, std::uint32_t whit
 
 std::uint32_t QtDialog::buttonFaceColour() const { return palette().color(QPalette::Button).rgb() & 0xFFFFFF; }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -81,4 +81,4 @@ private:
     int result_ = 0;
 };
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -57,7 +57,8 @@ FileDialog::FileDialog(const FileDialogRequest& request, QWidget* owner) : QFile
     if (!request.title.empty()) setWindowTitle(toQString(request.title));
     setDefaultSuffix(toQString(request.defaultExtension));
     // Without a folder the dialog starts in the current one, not in the one Qt visited last.
-    setDirectory(request.initialDirectory.empty() ? QDir::currentPath() : QFile::decodeName(request.initialDirectory.c_str()));
+    setDirectory(request.initialDirectory.empty() ? QDir::currentPath()
+                                                  : QFile::decodeName(request.initialDirectory.c_str()));
     if (!request.fileName.empty()) selectFile(QFile::decodeName(request.fileName.c_str()));
 
     QStringList texts;
@@ -100,7 +101,7 @@ void FileDialog::accept() {
     QFileDialog::accept();
 }
 
-}  // namespace
+}   // namespace
 
 FileDialogResult runFileDialog(const FileDialogRequest& request, QWidget* owner) {
     FileDialog dialog(request, owner);
@@ -108,4 +109,4 @@ FileDialogResult runFileDialog(const FileDialogRequest& request, QWidget* owner)
     return {true, QFile::encodeName(dialog.chosenFile()).toStdString(), dialog.chosenFilter()};
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

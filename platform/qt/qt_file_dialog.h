@@ -9,4 +9,4 @@ namespace platform::qt {
 
 FileDialogResult runFileDialog(const FileDialogRequest& request, QWidget* owner);
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -32,4 +32,4 @@ bool HelpWindow::showPage(const QString& file) {
     return true;
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -19,4 +19,4 @@ private:
     QTextBrowser* browser_;
 };
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -1,4 +1,4 @@
-// The Qt main window. Menus are rebuilt from the menu-bar data whenever the core redraws it;
+// The Qt main window. The menu bar follows the menu-bar data, rebuilding only what changed;
 // the accelerator table becomes window-wide shortcuts, so they work while the editor has the focus.
 #include "platform/qt/qt_main_window.h"
 
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/message_params.h"
@@ -31,11 +32,13 @@ namespace {
 class ClientArea final : public QWidget {
 public:
     explicit ClientArea(QtMainWindow* window) : QWidget(window), window_(window) {}
+
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         window_->send(WM_PAINT, 0, 0);
     }
+
 private:
     QtMainWindow* window_;
 };
@@ -43,7 +46,7 @@ private:
 // A menu item's name for screen readers: its text before the key text, without mnemonics.
 QString accessibleNameOf(const QString& text) { return withoutMnemonics(text.section('\t', 0, 0)); }
 
-}  // namespace
+}   // namespace
 
 QtMainWindow::QtMainWindow(const WindowClass& windowClass) : MainWindow(windowClass) {
     setObjectName("mainWindow");
@@ -61,63 +64,107 @@ void QtMainWindow::create(const std::string& commandLine) {
     send(WM_CREATE, 0, PackCreateParams(params));
 }
 
-void QtMainWindow::setCaption(std::string_view caption) {
-    setWindowTitle(toQString(caption));
-}
+void QtMainWindow::setCaption(std::string_view caption) { setWindowTitle(toQString(caption)); }
 
 std::string QtMainWindow::caption() const { return toBytes(windowTitle()); }
 
+// Rebuilds only what changed since the last redraw: popups that were removed go, a popup whose
+// items changed (the recent files) is refilled, and every item's enabling follows the data.
 void QtMainWindow::drawMenuBar() {
     QMenuBar* bar = QMainWindow::menuBar();
-    bar->clear();
-    actions_.clear();
-    for (int position = 0; position < static_cast<int>(menu_.popups.size()); ++position) {
-        const MenuItem& popup = menu_.popups[position];
-        QMenu* menu = bar->addMenu(toQString(popup.text));
-        menu->setAccessibleName(accessibleNameOf(toQString(popup.text)));
-        connect(menu, &QMenu::aboutToShow, this, [this, position] { initMenuPopup(position); });
-        addItems(menu, popup.items, position);
+    std::vector<ShownPopup> next;
+    std::size_t old = 0;
+    for (const MenuItem& popup : menu_.popups) {
+        std::size_t match = old;
+        while (match < shown_.size() && shown_[match].data.text != popup.text) ++match;
+        if (match == shown_.size()) {
+            QAction* before = old < shown_.size() ? shown_[old].menu->menuAction() : nullptr;
+            next.push_back(makePopup(popup));
+            bar->insertMenu(before, next.back().menu);
+            continue;
+        }
+        for (std::size_t k = old; k < match; ++k) delete shown_[k].menu;
+        next.push_back(std::move(shown_[match]));
+        old = match + 1;
+        if (!sameShape(next.back().data.items, popup.items)) fillPopup(next.back(), popup);
     }
+    for (std::size_t k = old; k < shown_.size(); ++k) delete shown_[k].menu;
+    shown_ = std::move(next);
+    for (std::size_t position = 0; position < shown_.size(); ++position) syncEnabling(position);
 }
 
-void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, int position) {
+bool QtMainWindow::sameShape(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MenuItem& x, const MenuItem& y) {
+        return x.kind == y.kind && x.text == y.text && x.command == y.command && x.columnBreak == y.columnBreak &&
+               sameShape(x.items, y.items);
+    });
+}
+
+QtMainWindow::ShownPopup QtMainWindow::makePopup(const MenuItem& popup) {
+    ShownPopup shown;
+    shown.menu = new QMenu(toQString(popup.text), QMainWindow::menuBar());
+    shown.menu->setAccessibleName(accessibleNameOf(toQString(popup.text)));
+    QMenu* menu = shown.menu;
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { initMenuPopup(menu); });
+    fillPopup(shown, popup);
+    return shown;
+}
+
+void QtMainWindow::fillPopup(ShownPopup& shown, const MenuItem& popup) {
+    for (QMenu* sub : shown.menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete sub;
+    shown.menu->clear();
+    shown.actions.clear();
+    shown.data = popup;
+    addItems(shown.menu, popup.items, shown.actions);
+}
+
+void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator: menu->addSeparator(); break;
         case MenuItem::Kind::Popup: {
             QMenu* sub = menu->addMenu(toQString(item.text));
             sub->setAccessibleName(accessibleNameOf(toQString(item.text)));
-            addItems(sub, item.items, position);
+            addItems(sub, item.items, actions);
             break;
         }
         case MenuItem::Kind::Command: {
             QAction* action = menu->addAction(toQString(item.text));
-            action->setEnabled(item.enabled);
             const int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { send(WM_COMMAND, command, 0); });
-            actions_.emplace(command, action);
+            actions.emplace(command, action);
             break;
         }
         }
     }
 }
 
-void QtMainWindow::initMenuPopup(int position) {
-    send(WM_INITMENUPOPUP, 0, position);
+void QtMainWindow::initMenuPopup(QMenu* menu) {
+    const auto it = std::find_if(shown_.begin(), shown_.end(), [menu](const ShownPopup& p) { return p.menu == menu; });
+    if (it == shown_.end()) return;
+    const auto position = static_cast<std::size_t>(it - shown_.begin());
+    send(WM_INITMENUPOPUP, 0, static_cast<std::intptr_t>(position));
+    syncEnabling(position);
+}
+
+void QtMainWindow::syncEnabling(std::size_t position) {
+    if (position >= shown_.size() || position >= menu_.popups.size()) return;
+    ShownPopup& shown = shown_[position];
     std::function<void(const std::vector<MenuItem>&)> sync = [&](const std::vector<MenuItem>& items) {
         for (const MenuItem& item : items) {
             if (item.kind == MenuItem::Kind::Popup) sync(item.items);
             if (item.kind != MenuItem::Kind::Command) continue;
-            auto [first, last] = actions_.equal_range(item.command);
+            auto [first, last] = shown.actions.equal_range(item.command);
             for (auto it = first; it != last; ++it) it->second->setEnabled(item.enabled);
         }
     };
-    if (position >= 0 && position < static_cast<int>(menu_.popups.size())) sync(menu_.popups[position].items);
+    sync(menu_.popups[position].items);
 }
 
 QAction* QtMainWindow::actionFor(int command) const {
-    const auto it = actions_.find(command);
-    return it == actions_.end() ? nullptr : it->second;
+    for (const ShownPopup& popup : shown_)
+        if (const auto it = popup.actions.find(command); it != popup.actions.end()) return it->second;
+    return nullptr;
 }
 
 void QtMainWindow::makeAccelerators() {
@@ -231,4 +278,4 @@ void QtMainWindow::commitData(QSessionManager& manager) {
     if (send(WM_QUERYENDSESSION, 0, 0) == 0) manager.cancel();
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -53,8 +53,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void addItems(QMenu* menu, const std::vector<MenuItem>& items, int position);
-    void initMenuPopup(int position);
+    // A popup of the menu bar as shown: its data when it was last filled, its menu and actions.
+    struct ShownPopup {
+        MenuItem data;
+        QMenu* menu = nullptr;
+        std::multimap<int, QAction*> actions;
+    };
+    static bool sameShape(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b);
+    ShownPopup makePopup(const MenuItem& popup);
+    void fillPopup(ShownPopup& shown, const MenuItem& popup);
+    void addItems(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions);
+    void initMenuPopup(QMenu* menu);
+    void syncEnabling(std::size_t position);
     void makeAccelerators();
     bool dropFiles(QDropEvent* event);
     void commitData(QSessionManager& manager);
@@ -62,8 +72,8 @@ private:
     MenuBar menu_;
     QWidget* client_ = nullptr;
     ScintillaEdit* edit_ = nullptr;
-    std::multimap<int, QAction*> actions_;
+    std::vector<ShownPopup> shown_;
     bool destroyed_ = false;
 };
 
-}  // namespace platform::qt
+}   // namespace platform::qt

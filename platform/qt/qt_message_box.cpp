@@ -23,7 +23,8 @@ struct Answer {
 };
 
 constexpr std::array<Answer, 1> OK_ONLY{{{QMessageBox::Ok, IDOK}}};
-constexpr std::array<Answer, 3> YES_NO_CANCEL{{{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}};
+constexpr std::array<Answer, 3> YES_NO_CANCEL{
+    {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}};
 constexpr std::array<Answer, 2> YES_NO{{{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}};
 
 // The buttons in their order; the first is the default.
@@ -45,7 +46,7 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, int style) {
     QMessageBox box(iconOf(style), caption, text, QMessageBox::NoButton, owner);
@@ -63,4 +64,4 @@ int showMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     return buttons.back().second;   // closed otherwise: Cancel, No, or OK
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -10,4 +10,4 @@ namespace platform::qt {
 // The style's icon and buttons (MB_ constants); returns IDOK, IDYES, IDNO or IDCANCEL.
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, int style);
 
-}  // namespace platform::qt
+}   // namespace platform::qt

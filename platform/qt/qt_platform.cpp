@@ -28,7 +28,7 @@ QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rg
 
 std::uint32_t rgbOf(const QColor& colour) { return colour.rgb() & 0xFFFFFFu; }
 
-}  // namespace
+}   // namespace
 
 int QtPlatform::messageBox(std::string_view text, std::string_view caption, int style) {
     return showMessageBox(owner(), toQString(text), toQString(caption), style);
@@ -43,7 +43,8 @@ FileDialogResult QtPlatform::chooseFile(const FileDialogRequest& request) { retu
 
 std::optional<std::uint32_t> QtPlatform::chooseColour(std::uint32_t initial, CustomColours& custom) {
     // The dialog reads the custom colours when it is made and keeps the user's changes in them.
-    for (std::size_t i = 0; i < custom.size(); ++i) QColorDialog::setCustomColor(static_cast<int>(i), colourOf(custom[i]));
+    for (std::size_t i = 0; i < custom.size(); ++i)
+        QColorDialog::setCustomColor(static_cast<int>(i), colourOf(custom[i]));
     QColorDialog dialog(colourOf(initial), owner());
     dialog.setObjectName(QStringLiteral("colourDialog"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -67,7 +68,9 @@ bool QtPlatform::startProgram(const std::string& program, const std::vector<std:
     return QProcess::startDetached(QFile::decodeName(program.c_str()), list);
 }
 
-std::string QtPlatform::programPath() { return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(); }
+std::string QtPlatform::programPath() {
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}
 
 bool QtPlatform::openHelp(const std::string& helpFile) {
     if (!helpWindow_) helpWindow_ = new HelpWindow(owner());
@@ -89,4 +92,4 @@ bool QtPlatform::applyDialogStyle() {
     return true;
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

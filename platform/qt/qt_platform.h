@@ -28,4 +28,4 @@ private:
     QPointer<HelpWindow> helpWindow_;
 };
 
-}  // namespace platform::qt
+}   // namespace platform::qt

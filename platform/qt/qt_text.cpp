@@ -1,8 +1,8 @@
 // Text conversion between the core's bytes and QString, through the document codec.
 #include "platform/qt/qt_text.h"
 
-#include "platform/qt/document_codec.h"
 #include "base/utf8.h"
+#include "platform/qt/document_codec.h"
 
 namespace platform::qt {
 
@@ -23,4 +23,4 @@ QString withoutMnemonics(const QString& text) {
     return result;
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -15,4 +15,4 @@ std::string toBytes(const QString& text);
 // A label's text as it reads: single '&' dropped, "&&" shown as one '&'.
 QString withoutMnemonics(const QString& text);
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -19,9 +19,9 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
-#include "base/utf8.h"
 
 namespace platform::qt {
 namespace {
@@ -43,7 +43,7 @@ bool isLatin1(const QString& text) {
 
 QByteArray bytesOf(std::string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
-}  // namespace
+}   // namespace
 
 // Holds the notifications of one call or event until its end.
 class ScintillaEdit::Batch {
@@ -63,18 +63,16 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     setLexer(new QsciLexerHTML(this));
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK) | SC_MOD_INSERTCHECK));
-    modifiedConnection_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-                                  [this](int, int type, const char*, int bytes, int, int, int, int, int, int) {
-                                      modified(type, bytes);
-                                  });
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK) | SC_MOD_INSERTCHECK));
+    modifiedConnection_ =
+        connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                [this](int, int type, const char*, int bytes, int, int, int, int, int, int) { modified(type, bytes); });
     freeAcceleratorKeys(*standardCommands(), freedKeys);
     decideEncoding({});
 }
 
-ScintillaEdit::~ScintillaEdit() {
-    disconnect(modifiedConnection_);
-}
+ScintillaEdit::~ScintillaEdit() { disconnect(modifiedConnection_); }
 
 void ScintillaEdit::setEditorFont(const QFont& font) { lexer()->setFont(font); }
 
@@ -121,7 +119,8 @@ void ScintillaEdit::setText(std::string_view text) {
 }
 
 Selection ScintillaEdit::selection() const {
-    return {static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)), static_cast<int>(SendScintilla(SCI_GETSELECTIONEND))};
+    return {static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)),
+            static_cast<int>(SendScintilla(SCI_GETSELECTIONEND))};
 }
 
 void ScintillaEdit::setSelection(int start, int end) {
@@ -158,7 +157,8 @@ int ScintillaEdit::lineIndex(int line) const {
 }
 
 int ScintillaEdit::lineFromOffset(int offset) const {
-    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(offset, 0, length()))));
+    return static_cast<int>(
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(offset, 0, length()))));
 }
 
 int ScintillaEdit::lineLength(int offset) const {
@@ -251,12 +251,15 @@ void ScintillaEdit::noteChange() {
     if (batchDepth_ > 0) return;
     changed_ = false;
     if (listener_) listener_->editChanged();
-    QMetaObject::invokeMethod(this, [this] { decideEncoding(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { decideEncoding(); }, Qt::QueuedConnection);
 }
 
 void ScintillaEdit::refuse() {
     outOfSpace_ = true;
-    if (batchDepth_ == 0) QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    if (batchDepth_ == 0)
+        QMetaObject::invokeMethod(
+            this, [this] { deliver(); }, Qt::QueuedConnection);
 }
 
 void ScintillaEdit::deliver() {
@@ -354,7 +357,8 @@ void ScintillaEdit::dropEvent(QDropEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    const auto position = static_cast<int>(SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), static_cast<long>(at.y())));
+    const auto position = static_cast<int>(
+        SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), static_cast<long>(at.y())));
     const bool move = event->source() == this && event->dropAction() == Qt::MoveAction;
     event->acceptProposedAction();
     QDragLeaveEvent leave;
@@ -395,4 +399,4 @@ QByteArray ScintillaEdit::fromMimeData(const QMimeData* source, bool& rectangula
     return bytesOf(encodeDocument(source->text(), utf8_));
 }
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -103,11 +103,11 @@ private:
     int limit_ = 30000;
     bool utf8_ = false;
     bool undecided_ = false;   // the text changed since the encoding was last decided
-    bool enforcing_ = true;   // off while setText loads a whole text
+    bool enforcing_ = true;    // off while setText loads a whole text
     int batchDepth_ = 0;
     int undoDepth_ = 0;
     bool changed_ = false;
     bool outOfSpace_ = false;
 };
 
-}  // namespace platform::qt
+}   // namespace platform::qt

@@ -285,4 +285,4 @@ TEST(AboutPictures, AllThirteenFramesDiffer) {
     EXPECT_EQ(frames.size(), 13u);
 }
 
-}  // namespace
+}   // namespace

@@ -1,11 +1,11 @@
 // Child processes for the tests: fork, redirect, exec, wait.
 #include "tests/core/child_process.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "tests/core/harness.h"
 
@@ -42,7 +42,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
     _exit(127);
 }
 
-}  // namespace
+}   // namespace
 
 ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& options) {
     TempDir capture;
@@ -55,4 +55,4 @@ ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& o
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath)};
 }
 
-}  // namespace testing_support
+}   // namespace testing_support

@@ -8,9 +8,9 @@
 namespace testing_support {
 
 struct ChildOptions {
-    std::string workingFolder;                            // empty: the test's own
-    std::optional<std::vector<std::string>> environment;  // none: the test's own
-    long fileSizeLimit = -1;                              // bytes a file may grow to; -1: no limit
+    std::string workingFolder;                             // empty: the test's own
+    std::optional<std::vector<std::string>> environment;   // none: the test's own
+    long fileSizeLimit = -1;                               // bytes a file may grow to; -1: no limit
 };
 
 struct ChildResult {
@@ -22,4 +22,4 @@ struct ChildResult {
 // argv[0] is looked up in PATH when it holds no '/'.
 ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& options = {});
 
-}  // namespace testing_support
+}   // namespace testing_support

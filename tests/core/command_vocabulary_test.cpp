@@ -28,7 +28,7 @@ std::vector<int> sentCommands() {
 
 bool hasHandler(int command) { return shell::findShellCommand(command) || markup::HasMarkupCommand(command); }
 
-}  // namespace
+}   // namespace
 
 TEST(CommandVocabulary, EveryMenuItemAndAcceleratorHasAHandler) {
     for (int command : sentCommands()) {

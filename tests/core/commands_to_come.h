@@ -35,4 +35,4 @@ inline const std::set<int> COMMANDS_TO_COME = {
     base::CMD_BROWSERS_SETUP,
 };
 
-}  // namespace testing_support
+}   // namespace testing_support

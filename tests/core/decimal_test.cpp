@@ -39,12 +39,11 @@ constexpr Case cases[] = {
     {"twenty digits wrap after the minus too", "-12345678901234567890", 350287150},
 };
 
-TEST(DecimalValue, Converts)
-{
+TEST(DecimalValue, Converts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         EXPECT_EQ(base::DecimalValue(c.text), c.expected);
     }
 }
 
-}  // namespace
+}   // namespace

@@ -12,8 +12,9 @@ using testing_support::TempDir;
 using testing_support::writeFile;
 
 TEST(Documents, LineEndRepair) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"a\nb", "a\r\nb"}, {"\nx", "\r\nx"}, {"a\r\nb\nc", "a\r\nb\r\nc"}, {"a\rb", "a\rb"}, {"\n\n", "\r\n\r\n"}, {"", ""}};
+    const std::pair<std::string, std::string> cases[] = {{"a\nb", "a\r\nb"},           {"\nx", "\r\nx"},
+                                                         {"a\r\nb\nc", "a\r\nb\r\nc"}, {"a\rb", "a\rb"},
+                                                         {"\n\n", "\r\n\r\n"},         {"", ""}};
     for (const auto& [in, out] : cases) EXPECT_EQ(document::ExpandLineEnds(in), out) << in;
 }
 

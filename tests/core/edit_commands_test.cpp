@@ -1,10 +1,10 @@
 // The Edit and Help menus' commands on the headless backend.
 #include <gtest/gtest.h>
 
+#include "base/app_state.h"
 #include "base/commands.h"
 #include "document/date_text.h"
 #include "platform/messages.h"
-#include "base/app_state.h"
 #include "tests/core/harness.h"
 
 using testing_support::Harness;

@@ -1,13 +1,13 @@
 // The File menu's commands on the headless backend: names, modified state, settings and log.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
+#include "base/app_state.h"
 #include "base/commands.h"
 #include "platform/messages.h"
-#include "base/app_state.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
@@ -24,7 +24,7 @@ std::string logSettings(const TempDir& dir) {
     return "[Options]\r\nLogFileBool=1\r\nLogFileString=" + dir.file("activity.log") + "\r\n";
 }
 
-}  // namespace
+}   // namespace
 
 TEST(OpenCommand, AdoptsTheFileAndLogs) {
     TempDir files;
@@ -41,7 +41,8 @@ TEST(OpenCommand, AdoptsTheFileAndLogs) {
     EXPECT_EQ(h.platform.fileRequests[0].filterIndex, 1);
     EXPECT_EQ(h.platform.fileRequests[0].defaultExtension, "htm");
     EXPECT_NE(h.settings().find("OpenPath=" + files.path().string() + "\r\n"), std::string::npos);
-    EXPECT_EQ(readFile(files.file("activity.log")), files.file("page.htm") + " , Opened , Thu Jul 04 09:05:03 1996\r\n");
+    EXPECT_EQ(readFile(files.file("activity.log")),
+              files.file("page.htm") + " , Opened , Thu Jul 04 09:05:03 1996\r\n");
     EXPECT_EQ(h.settings().find("File1="), std::string::npos);   // opening does not add a recent file
 }
 
@@ -116,6 +117,7 @@ public:
         setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previous_);
     }
+
 private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
@@ -199,7 +201,8 @@ TEST(InsertFileCommand, OverTheLimitChangesNothing) {
 TEST(RecentFiles, OpenEntryWithoutTouchingSettings) {
     TempDir files;
     writeFile(files.file("r.htm"), "recent");
-    const std::string settings = "[General]\r\nFile1=" + files.file("r.htm") + "\r\nFile2=" + files.file("gone/long-name.htm") + "\r\n";
+    const std::string settings =
+        "[General]\r\nFile1=" + files.file("r.htm") + "\r\nFile2=" + files.file("gone/long-name.htm") + "\r\n";
     Harness h("", settings);
     h.command(base::CMD_RECENT_FIRST);
     EXPECT_EQ(h.text(), "recent");

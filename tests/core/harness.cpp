@@ -8,8 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/messages.h"
 #include "base/app_state.h"
+#include "platform/messages.h"
 #include "shell/wndproc.h"
 
 namespace testing_support {
@@ -28,10 +28,14 @@ Picture parsePicture(std::string_view picture) {
     int open = -1, close = -1, caret = -1;
     for (char c : picture) {
         const int at = static_cast<int>(p.text.size());
-        if (c == '[') open = at;
-        else if (c == ']') close = at;
-        else if (c == '|') caret = at;
-        else p.text += c;
+        if (c == '[')
+            open = at;
+        else if (c == ']')
+            close = at;
+        else if (c == '|')
+            caret = at;
+        else
+            p.text += c;
     }
     if (open >= 0 && close >= 0) {
         p.start = open;
@@ -112,4 +116,4 @@ std::vector<std::string> Harness::messageTexts() const {
     return texts;
 }
 
-}  // namespace testing_support
+}   // namespace testing_support

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/window_class.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/memory_edit.h"
+#include "shell/window_class.h"
 
 namespace testing_support {
 
@@ -28,6 +28,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::string file(std::string_view name) const { return (path_ / name).string(); }
+
 private:
     std::filesystem::path path_;
 };
@@ -61,4 +62,4 @@ public:
     platform::headless::HeadlessWindow window{shell::MainWindowClass()};
 };
 
-}  // namespace testing_support
+}   // namespace testing_support

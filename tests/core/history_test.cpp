@@ -24,7 +24,7 @@ std::string eight() {
     return s;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(History, PushRules) {
     TempDir dir;

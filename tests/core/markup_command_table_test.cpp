@@ -16,7 +16,6 @@ using testing_support::Harness;
 
 namespace {
 
-
 constexpr int FIRST_MARKUP_MENU = 2;
 constexpr int LAST_MARKUP_MENU = 11;
 constexpr int INSERT_CUSTOM_COLOUR = 93;
@@ -35,7 +34,7 @@ std::vector<int> markupMenuCommands() {
     return commands;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(MarkupCommandTable, EveryMarkupMenuItemHasAHandler) {
     const platform::MenuBar& menu = resources::mainMenu();
@@ -50,7 +49,8 @@ TEST(MarkupCommandTable, EveryMarkupMenuItemHasAHandler) {
 }
 
 TEST(MarkupCommandTable, ShellCommandsAreNotMarkupCommands) {
-    for (const shell::ShellCommand& c : shell::shellCommands()) EXPECT_FALSE(markup::HasMarkupCommand(c.number)) << c.number;
+    for (const shell::ShellCommand& c : shell::shellCommands())
+        EXPECT_FALSE(markup::HasMarkupCommand(c.number)) << c.number;
     EXPECT_FALSE(markup::RunMarkupCommand(9999));
 }
 
@@ -60,11 +60,21 @@ TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
         std::string_view after;
     };
     const Case cases[] = {
-        {53, "[<P>x</P>]"},   {511, "[<H1>x</H1>]"},          {516, "[<H6>x</H6>]"},
-        {531, "[ ALIGN=\"LEFT\" x]"}, {532, "[ ALIGN=\"CENTER\" x]"}, {533, "[ ALIGN=\"RIGHT\" x]"},
-        {541, "[<BR>x]"},     {54, "[<HR>x]"},                 {561, "x|"},
-        {601, "[<B>x</B>]"},  {602, "[<I>x</I>]"},             {606, "[<EM>x</EM>]"},
-        {612, "[<U>x</U>]"},  {614, "[<BLOCKQUOTE>\r\nx\r\n</BLOCKQUOTE>]"}, {741, "[<LI>x</LI>]"},
+        {53, "[<P>x</P>]"},
+        {511, "[<H1>x</H1>]"},
+        {516, "[<H6>x</H6>]"},
+        {531, "[ ALIGN=\"LEFT\" x]"},
+        {532, "[ ALIGN=\"CENTER\" x]"},
+        {533, "[ ALIGN=\"RIGHT\" x]"},
+        {541, "[<BR>x]"},
+        {54, "[<HR>x]"},
+        {561, "x|"},
+        {601, "[<B>x</B>]"},
+        {602, "[<I>x</I>]"},
+        {606, "[<EM>x</EM>]"},
+        {612, "[<U>x</U>]"},
+        {614, "[<BLOCKQUOTE>\r\nx\r\n</BLOCKQUOTE>]"},
+        {741, "[<LI>x</LI>]"},
     };
     const std::vector<int> menuCommands = markupMenuCommands();
     const std::set<int> markupCommands(menuCommands.begin(), menuCommands.end());

@@ -31,4 +31,4 @@ inline void cancel(platform::headless::HeadlessPlatform& p) {
 
 inline constexpr std::string_view SELECT_TEXT_WARNING = "This HTML constructor requires that you select text";
 
-}  // namespace markup_testing
+}   // namespace markup_testing

@@ -35,7 +35,7 @@ void fontAnswer(platform::headless::HeadlessPlatform& p, std::string size, std::
     });
 }
 
-}  // namespace
+}   // namespace
 
 TEST(FontSize, OneRelativeSizeAroundTheSelection) {
     struct Case {
@@ -101,8 +101,8 @@ TEST(FontCurve, SizesRiseAndFall) {
     };
     const Case cases[] = {
         {"turns at the maximum height", 1, 1, 5, 10, "+2 +3 +4 +5 +4 +3 +2 +1 +0 -1"},
-        {"turns again at minus the maximum",
-         1, 1, 5, 22, "+2 +3 +4 +5 +4 +3 +2 +1 +0 -1 -2 -3 -4 -5 -4 -3 -2 -1 +0 +1 +2 +3"},
+        {"turns again at minus the maximum", 1, 1, 5, 22,
+         "+2 +3 +4 +5 +4 +3 +2 +1 +0 -1 -2 -3 -4 -5 -4 -3 -2 -1 +0 +1 +2 +3"},
         {"increment 0 keeps the starting size", 3, 0, 5, 3, "+3 +3 +3"},
         {"a negative maximum height never turns", 1, 1, -1, 6, "+2 +3 +4 +5 +6 +7"},
         {"maximum height 0 turns at every character", 1, 1, 0, 4, "+2 +1 +2 +1"},
@@ -133,7 +133,8 @@ TEST(FontCurve, CommandReadsTheDialogsValues) {
     fontAnswer(h.platform, "1", "2", "4");
     h.command(base::CMD_FONT_CURVE);
     EXPECT_EQ(sizesOf(h.text()), "+3 +5 +3 +1 -1 -3");
-    EXPECT_EQ(h.settings(), "[Options]\r\nTagStyle=0\r\nWarningSelectArea=0\r\n[Font]\r\nSize=1\r\nIncrement=2\r\nMaxHeight=4\r\n");
+    EXPECT_EQ(h.settings(),
+              "[Options]\r\nTagStyle=0\r\nWarningSelectArea=0\r\n[Font]\r\nSize=1\r\nIncrement=2\r\nMaxHeight=4\r\n");
     Harness empty("a|", optionsText(0));
     fontAnswer(empty.platform, "1", "1", "5");
     empty.command(base::CMD_FONT_CURVE);
@@ -198,7 +199,8 @@ TEST(FontSizeDialog, ImpossibleValues) {
             EXPECT_TRUE(h.messageTexts().empty());
             continue;
         }
-        EXPECT_EQ(h.platform.messages, (std::vector<platform::headless::ShownMessage>{{"Impossible Value", "Error", 0}}));
+        EXPECT_EQ(h.platform.messages,
+                  (std::vector<platform::headless::ShownMessage>{{"Impossible Value", "Error", 0}}));
         EXPECT_EQ(h.editState(), "[x]");
         EXPECT_EQ(h.settings(), "");
     }

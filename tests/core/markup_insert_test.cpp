@@ -26,7 +26,7 @@ void check(const Case& c) {
     EXPECT_TRUE(h.messageTexts().empty());
 }
 
-}  // namespace
+}   // namespace
 
 TEST(InsertAttribute, ChosenValuesInFrontOfTheSelection) {
     const Case cases[] = {
@@ -148,7 +148,9 @@ public:
     platform::FileDialogResult chooseFile(const platform::FileDialogRequest& r) override { return rest_.chooseFile(r); }
     std::time_t now() override { return rest_.now(); }
     std::tm localTime(std::time_t t) override { return rest_.localTime(t); }
-    bool startProgram(const std::string& p, const std::vector<std::string>& a) override { return rest_.startProgram(p, a); }
+    bool startProgram(const std::string& p, const std::vector<std::string>& a) override {
+        return rest_.startProgram(p, a);
+    }
     std::string programPath() override { return rest_.programPath(); }
     bool openHelp(const std::string& f) override { return rest_.openHelp(f); }
     void setWaitCursor(bool w) override { rest_.setWaitCursor(w); }
@@ -159,7 +161,7 @@ private:
     platform::Platform& rest_;
 };
 
-}  // namespace
+}   // namespace
 
 TEST(ColourAttribute, CustomColoursStayForTheRun) {
     Harness h("|", optionsText(0));

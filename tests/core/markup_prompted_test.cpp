@@ -2,8 +2,8 @@
 // and Goto line.
 #include <gtest/gtest.h>
 
-#include "base/commands.h"
 #include "base/app_state.h"
+#include "base/commands.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -27,7 +27,7 @@ void answerTextPrompt(platform::headless::HeadlessPlatform& p, std::string typed
     });
 }
 
-}  // namespace
+}   // namespace
 
 TEST(PromptedCommands, TextAttributesAndSourceTags) {
     struct Case {

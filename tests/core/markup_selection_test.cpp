@@ -1,10 +1,10 @@
 // The selection primitives, their placement rules, the tag case and refused insertions.
 #include <gtest/gtest.h>
 
+#include "base/app_state.h"
 #include "base/commands.h"
 #include "markup/selection.h"
 #include "markup/tag_case.h"
-#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -81,7 +81,8 @@ TEST(TagCase, LatinOneLettersInEitherEncoding) {
         std::string_view text, cased;
     };
     const Case cases[] = {
-        {"UTF-8 upper: é à þ change; ß ÿ × ÷ stay", 0, TextEncoding::Utf8, "caf\xC3\xA9 \xC3\xA0\xC3\xBE \xC3\x9F\xC3\xBF\xC3\x97\xC3\xB7",
+        {"UTF-8 upper: é à þ change; ß ÿ × ÷ stay", 0, TextEncoding::Utf8,
+         "caf\xC3\xA9 \xC3\xA0\xC3\xBE \xC3\x9F\xC3\xBF\xC3\x97\xC3\xB7",
          "CAF\xC3\x89 \xC3\x80\xC3\x9E \xC3\x9F\xC3\xBF\xC3\x97\xC3\xB7"},
         {"UTF-8 lower: É Ð become é ð", 1, TextEncoding::Utf8, "\xC3\x89T\xC3\x90", "\xC3\xA9t\xC3\xB0"},
         {"UTF-8: other scripts are left alone", 0, TextEncoding::Utf8, "\xD0\xB6\xE2\x82\xAC", "\xD0\xB6\xE2\x82\xAC"},

@@ -27,7 +27,7 @@ void check(const Case& c) {
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>(c.warnings, std::string(SELECT_TEXT_WARNING)));
 }
 
-}  // namespace
+}   // namespace
 
 TEST(WrapTag, PairsAroundTheSelection) {
     const Case cases[] = {

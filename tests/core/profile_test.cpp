@@ -100,8 +100,7 @@ constexpr Lookup lookups[] = {
     {"a missing section", "Missing", "ToolbarView", std::nullopt},
 };
 
-TEST_F(Profile, LooksUpWholeNamesInAnyCase)
-{
+TEST_F(Profile, LooksUpWholeNamesInAnyCase) {
     writeFile(path, LOOKUP_FILE);
     for (const Lookup& c : lookups) {
         SCOPED_TRACE(c.rule);
@@ -128,8 +127,7 @@ constexpr Decoding decodings[] = {
     {"empty quotes give an empty value", "\"\"", ""},
 };
 
-TEST_F(Profile, DecodesValues)
-{
+TEST_F(Profile, DecodesValues) {
     for (const Decoding& c : decodings) {
         SCOPED_TRACE(c.rule);
         writeFile(path, "[S]\r\nv="s.append(c.raw).append("\r\n"));
@@ -152,8 +150,7 @@ constexpr FileMark fileMarks[] = {
     {"garbage and NUL bytes", "\xFF\xFE ]]] [[ ===\r\n\0\0\r\n[A]\r\nn\0l=1\r\nk=found\r\n"sv},
 };
 
-TEST_F(Profile, ReadsAnyLineEndsAndStrayBytes)
-{
+TEST_F(Profile, ReadsAnyLineEndsAndStrayBytes) {
     for (const FileMark& c : fileMarks) {
         SCOPED_TRACE(c.rule);
         writeFile(path, c.text);
@@ -184,8 +181,7 @@ constexpr Cut cuts[] = {
     {"the default keeps its leading blanks", "missing", "  DEF", 0, "  DEF"},
 };
 
-TEST_F(Profile, CutsToTheBufferSize)
-{
+TEST_F(Profile, CutsToTheBufferSize) {
     writeFile(path, "[T]\r\nv=abcdefghij\r\nq=\"double\"\r\n");
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.rule);
@@ -211,8 +207,7 @@ constexpr Integer integers[] = {
     {"32-bit wrapping", "2147483648", INT_MIN},
 };
 
-TEST_F(Profile, ReadsIntegers)
-{
+TEST_F(Profile, ReadsIntegers) {
     for (const Integer& c : integers) {
         SCOPED_TRACE(c.rule);
         writeFile(path, "[S]\r\nn="s.append(c.raw).append("\r\n"));
@@ -277,8 +272,7 @@ const Edit edits[] = {
     {"deletes only the first duplicate key", "[A]\r\nd=1\r\nd=2\r\n", "A", "d", std::nullopt, "[A]\r\nd=2\r\n"},
     {"deletes a last key without line end", "[A]\r\na=1\r\nb=2", "A", "b", std::nullopt, "[A]\r\na=1\r\n"},
     {"deleting a missing key changes nothing", "[A]\r\na=1\r\n", "A", "zz", std::nullopt, "[A]\r\na=1\r\n"},
-    {"deleting a key of a missing section changes nothing", "[A]\r\na=1\r\n", "Z", "a", std::nullopt,
-     "[A]\r\na=1\r\n"},
+    {"deleting a key of a missing section changes nothing", "[A]\r\na=1\r\n", "Z", "a", std::nullopt, "[A]\r\na=1\r\n"},
     {"deletes a section's header and keys, keeping its comments and the next section",
      "[A]\r\n; comment in A\r\na=1\r\n\r\n[B]\r\nb=1\r\n", "A", std::nullopt, std::nullopt,
      "; comment in A\r\n\r\n[B]\r\nb=1\r\n"},
@@ -288,12 +282,10 @@ const Edit edits[] = {
      "[A]\r\na=1\r\n\x1A"},
     {"a missing key deletes the section whatever the value", "[A]\r\na=1\r\n[B]\r\n", "A", std::nullopt, "x",
      "[B]\r\n"},
-    {"deleting a missing section changes nothing", "[A]\r\na=1\r\n", "Z", std::nullopt, std::nullopt,
-     "[A]\r\na=1\r\n"},
+    {"deleting a missing section changes nothing", "[A]\r\na=1\r\n", "Z", std::nullopt, std::nullopt, "[A]\r\na=1\r\n"},
 };
 
-TEST_F(Profile, WritesAndDeletesInPlace)
-{
+TEST_F(Profile, WritesAndDeletesInPlace) {
     for (const Edit& c : edits) {
         SCOPED_TRACE(c.rule);
         writeFile(path, c.before);
@@ -302,16 +294,14 @@ TEST_F(Profile, WritesAndDeletesInPlace)
     }
 }
 
-TEST_F(Profile, KeepsLongLinesOnWrite)
-{
+TEST_F(Profile, KeepsLongLinesOnWrite) {
     const std::string longLine = "; " + std::string(1 << 20, '#') + "\r\n";
     writeFile(path, "[A]\r\n" + longLine + "a=1");
     ASSERT_TRUE(WritePrivateProfileString("A", "a", "2", path));
     EXPECT_EQ(readFile(path), "[A]\r\n" + longLine + "a=2");
 }
 
-TEST_F(Profile, CreatesOnlyWhatAWriteNeeds)
-{
+TEST_F(Profile, CreatesOnlyWhatAWriteNeeds) {
     EXPECT_EQ(GetPrivateProfileString("Sec", "k", "DEF", path), "DEF");
     EXPECT_TRUE(WritePrivateProfileString("Sec", "k", std::nullopt, path));
     EXPECT_TRUE(WritePrivateProfileString("Sec", std::nullopt, std::nullopt, path));
@@ -330,10 +320,10 @@ TEST_F(Profile, CreatesOnlyWhatAWriteNeeds)
     EXPECT_EQ(names, (std::set<std::string>{"marquill.ini", "marquill.ini.lock"})) << "a temporary file was left";
 }
 
-TEST_F(Profile, LeavesTheFileAloneWhenNothingChanges)
-{
+TEST_F(Profile, LeavesTheFileAloneWhenNothingChanges) {
     writeFile(path, "[A]\r\nk=v\r\n");
-    struct stat before {}, after {};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     EXPECT_TRUE(WritePrivateProfileString("a", "K", "v", path));
     EXPECT_TRUE(WritePrivateProfileString("A", "missing", std::nullopt, path));
@@ -341,8 +331,7 @@ TEST_F(Profile, LeavesTheFileAloneWhenNothingChanges)
     EXPECT_EQ(before.st_ino, after.st_ino) << "the file was replaced";
 }
 
-TEST_F(Profile, KeepsTheFilePermissions)
-{
+TEST_F(Profile, KeepsTheFilePermissions) {
     writeFile(path, "[A]\r\nk=v\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_TRUE(WritePrivateProfileString("A", "k", "w", path));
@@ -351,8 +340,7 @@ TEST_F(Profile, KeepsTheFilePermissions)
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-TEST_F(Profile, FailsOnAFolderInTheFilesPlace)
-{
+TEST_F(Profile, FailsOnAFolderInTheFilesPlace) {
     std::filesystem::create_directory(path);
     EXPECT_EQ(GetPrivateProfileString("A", "k", "DEF", path), "DEF");
     EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", path));
@@ -361,8 +349,7 @@ TEST_F(Profile, FailsOnAFolderInTheFilesPlace)
 
 // Each child writes its own keys into one section while the parent keeps reading a key that was
 // there before: no write may be lost, and no reader may see a half-written file.
-TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing)
-{
+TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing) {
     constexpr int WRITES = 150;
     writeFile(path, "[S]\r\nseed=1\r\n");
     std::vector<pid_t> children;
@@ -384,8 +371,7 @@ TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing)
         badReads += GetPrivateProfileString("S", "seed", "", path) != "1";
         for (pid_t& child : children) {
             int status = 0;
-            if (child == 0 || ::waitpid(child, &status, WNOHANG) != child)
-                continue;
+            if (child == 0 || ::waitpid(child, &status, WNOHANG) != child) continue;
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
             child = 0;
             --running;
@@ -404,10 +390,9 @@ TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing)
     }
     std::set<std::string> expected{"[S]", "seed=1"};
     for (const char* prefix : {"a", "b"})
-        for (int i = 0; i < WRITES; ++i)
-            expected.insert(prefix + std::to_string(i) + "=" + std::to_string(i));
+        for (int i = 0; i < WRITES; ++i) expected.insert(prefix + std::to_string(i) + "=" + std::to_string(i));
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2 + 2 * WRITES);
 }
 
-}  // namespace
+}   // namespace

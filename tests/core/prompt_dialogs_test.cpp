@@ -1,14 +1,14 @@
 // The text prompt, the number prompt and the name/value dialog, driven by control id.
 #include <gtest/gtest.h>
 
+#include "base/app_state.h"
 #include "base/commands.h"
 #include "base/dialog_value.h"
 #include "dialogs/prompt_dialogs.h"
-#include "markup/prompts.h"
 #include "document/file_dialogs.h"
+#include "markup/prompts.h"
 #include "resources/font_templates.h"
 #include "resources/prompt_templates.h"
-#include "base/app_state.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
 
@@ -95,8 +95,8 @@ TEST(NumberPrompt, ReadsAnUnsignedNumber) {
         std::string_view typed;
         int number;
     };
-    const Case cases[] = {{"42", 42}, {" 7 ", 7}, {"65535", 65535}, {"70000", 0}, {"abc", 0}, {"", 0}, {"-3", 0},
-                          {"12abc", 0}};
+    const Case cases[] = {{"42", 42}, {" 7 ", 7}, {"65535", 65535}, {"70000", 0},
+                          {"abc", 0}, {"", 0},    {"-3", 0},        {"12abc", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Harness h("|");
@@ -159,10 +159,13 @@ TEST(PromptTemplates, TextsAndControls) {
         std::vector<std::string> texts;   // every control's text, in template order
     };
     const Label labels[] = {
-        {resources::GetTextDlgBox, "Get Text Dialog Box", {"", "Previous Strings:", "", "&OK", "&Cancel", "&Browse..."}},
+        {resources::GetTextDlgBox,
+         "Get Text Dialog Box",
+         {"", "Previous Strings:", "", "&OK", "&Cancel", "&Browse..."}},
         {resources::GetNoDlgBox, "Ascii Value", {"Value : ", "", "&OK", "&Cancel"}},
         {resources::NameValDlg, "Name Value Pairs", {"Name:", "", "Value:", "", "&Ok", "&Cancel"}},
-        {resources::GetFontSizeDlgBox, "Font Size & Curve",
+        {resources::GetFontSizeDlgBox,
+         "Font Size & Curve",
          {"Size:", "", "Increment:", "", "Maximum Height:", "", "&OK", "&Cancel"}},
         {resources::HorulDlgBox, "Horizontal Rule", {"Size:", "", "Width:", "", "&Ok", "&Cancel"}},
     };

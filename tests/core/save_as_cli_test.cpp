@@ -19,7 +19,8 @@ using testing_support::writeFile;
 namespace {
 
 constexpr const char* SIZE_TEXT =
-    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.\n";
+    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this "
+    "file.\n";
 
 // Runs marquill in the folder with no display in its environment.
 ChildResult saveAs(const TempDir& folder, const std::vector<std::string>& arguments, long fileSizeLimit = -1) {
@@ -32,7 +33,7 @@ ChildResult saveAs(const TempDir& folder, const std::vector<std::string>& argume
     return runChild(argv, options);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(SaveAsCommandLine, EachFormWritesWhatSaveAsWrites) {
     const std::string file = "<P>\"#\" $x @y 50% it's\n<B>b</B>\r\nend";   // LF line ends repaired as on opening
@@ -109,7 +110,8 @@ TEST(SaveAsCommandLine, AFailedWriteLeavesTheExistingFileAsItWas) {
 }
 
 TEST(SaveAsCommandLine, WrongArgumentsShowTheUsage) {
-    const std::vector<std::string> cases[] = {{}, {"c", "page.htm"}, {"pdf", "page.htm", "out"}, {"c", "page.htm", "out", "more"}};
+    const std::vector<std::string> cases[] = {
+        {}, {"c", "page.htm"}, {"pdf", "page.htm", "out"}, {"c", "page.htm", "out", "more"}};
     for (const std::vector<std::string>& arguments : cases) {
         TempDir dir;
         writeFile(dir.file("page.htm"), "<P>page");

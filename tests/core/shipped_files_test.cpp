@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "build_settings.h"
 #include "base/utf8.h"
+#include "build_settings.h"
 #include "resources/menu.h"
 #include "tests/core/harness.h"
 
@@ -36,10 +36,14 @@ std::string collapsedSpace(const std::string& text) {
 std::string htmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -98,7 +102,8 @@ TEST(HelpPage, NamesEveryMenuItemAndItsKeys) {
     for (const std::string& label : labels)
         EXPECT_NE(page.find(htmlEscaped(label)), std::string::npos) << "the help page does not name " << label;
     for (const std::string& key : keys)
-        EXPECT_NE(page.find("<kbd>" + key + "</kbd>"), std::string::npos) << "the help page does not show the key " << key;
+        EXPECT_NE(page.find("<kbd>" + key + "</kbd>"), std::string::npos)
+            << "the help page does not show the key " << key;
 }
 
 // The values of one attribute in every tag of the page.
@@ -139,7 +144,8 @@ std::string nestingFault(const std::string& page) {
         if (page.compare(at, 2, "<!") == 0) continue;
         const bool closing = page[at + 1] == '/';
         std::string name;
-        for (std::size_t i = at + (closing ? 2 : 1); i < page.size() && std::isalnum(static_cast<unsigned char>(page[i])); ++i)
+        for (std::size_t i = at + (closing ? 2 : 1);
+             i < page.size() && std::isalnum(static_cast<unsigned char>(page[i])); ++i)
             name += static_cast<char>(std::toupper(static_cast<unsigned char>(page[i])));
         if (empty.count(name)) continue;
         if (!closing) {
@@ -179,4 +185,4 @@ TEST(StartingPages, AreWellFormedCrLfPagesTheEditorOpens) {
     }
 }
 
-}  // namespace
+}   // namespace

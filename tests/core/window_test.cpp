@@ -1,11 +1,11 @@
 // Start-up and the main window procedure on the headless backend.
 #include <gtest/gtest.h>
 
-#include "platform/messages.h"
-#include "resources/menu.h"
 #include "base/app_state.h"
 #include "base/message_boxes.h"
 #include "platform/message_params.h"
+#include "platform/messages.h"
+#include "resources/menu.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
@@ -31,14 +31,14 @@ std::vector<std::string> recentItems(Harness& h) {
 const std::string sizeMessage =
     "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this file.";
 
-}  // namespace
+}   // namespace
 
 TEST(StartUp, UntitledCaptionAndFullMenuBar) {
     Harness h;
     EXPECT_EQ(h.window.caption(), "(untitled) - Marquill");
     EXPECT_EQ(popupTexts(h.window.menuBar()),
-              (std::vector<std::string>{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables", "Ch&aracter",
-                                        "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
+                                        "Ch&aracter", "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
     EXPECT_EQ(h.edit().limit(), 64000);
     EXPECT_FALSE(h.edit().wordWrap());
     EXPECT_TRUE(h.window.acceptsFiles);
@@ -94,9 +94,11 @@ TEST(StartUp, LineEndsRepairedAndBytesKept) {
 }
 
 TEST(StartUp, WordWrapSetting) {
-    const std::pair<const char*, bool> cases[] = {
-        {"", false}, {"[General]\r\nWordWrap=n\r\n", false}, {"[General]\r\nWordWrap=y\r\n", true},
-        {"[General]\r\nWordWrap=yes please\r\n", true}, {"[general]\r\nwordwrap=no\r\n", false}};
+    const std::pair<const char*, bool> cases[] = {{"", false},
+                                                  {"[General]\r\nWordWrap=n\r\n", false},
+                                                  {"[General]\r\nWordWrap=y\r\n", true},
+                                                  {"[General]\r\nWordWrap=yes please\r\n", true},
+                                                  {"[general]\r\nwordwrap=no\r\n", false}};
     for (const auto& [settings, wraps] : cases) {
         SCOPED_TRACE(settings);
         Harness h("", settings);
@@ -107,12 +109,12 @@ TEST(StartUp, WordWrapSetting) {
 TEST(StartUp, MenuOptionsRemoveTheirMenus) {
     Harness h("", "[Options]\r\nHTML3Menu=1\r\nJavaMenu=1\r\n");
     EXPECT_EQ(popupTexts(h.window.menuBar()),
-              (std::vector<std::string>{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables", "Ch&aracter",
-                                        "Netscape", "IExplorer", "T&ools", "Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
+                                        "Ch&aracter", "Netscape", "IExplorer", "T&ools", "Help"}));
     Harness all("", "[Options]\r\nHTML3Menu=1\r\nNet2Menu=1\r\nMSIEMEnu=1\r\nJavaMEnu=1\r\n");
     EXPECT_EQ(popupTexts(all.window.menuBar()),
-              (std::vector<std::string>{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables", "Ch&aracter",
-                                        "T&ools", "Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
+                                        "Ch&aracter", "T&ools", "Help"}));
     EXPECT_NE(all.window.menuBar().findCommand(5002), nullptr);   // Image Width stays in HT&ML
 }
 
@@ -127,7 +129,7 @@ TEST(Window, TypingMarksModifiedAndOutOfSpaceWarns) {
     ASSERT_EQ(h.platform.messages.size(), 1u);
     EXPECT_EQ(h.platform.messages[0],
               (platform::headless::ShownMessage{"Edit control out of space. Please use pagesnip to split your file.",
-                                                      "Marquill", MB_ICONSTOP}));
+                                                "Marquill", MB_ICONSTOP}));
 }
 
 TEST(Window, ClosePrompt) {
@@ -224,8 +226,8 @@ TEST(Window, RecentFilesItems) {
     const std::string settings =
         "[General]\r\nFile1=/home/u/a&b.htm\r\nFile2=/home/u/htmlfiles/projects/website/index.htm\r\nFile4=/x.htm\r\n";
     Harness h("", settings);
-    EXPECT_EQ(recentItems(h), (std::vector<std::string>{"&1 /home/u/a&&b.htm", "&2 /home/u/htmlfiles/.../index.htm",
-                                                        "&4 /x.htm"}));
+    EXPECT_EQ(recentItems(h),
+              (std::vector<std::string>{"&1 /home/u/a&&b.htm", "&2 /home/u/htmlfiles/.../index.htm", "&4 /x.htm"}));
     EXPECT_EQ(h.window.menuBar().popups[0].items.back().command, 164);
 }
 

@@ -32,13 +32,17 @@ struct Recorder final : platform::EditListener {
 struct MemoryBackend {
     static std::unique_ptr<EditControl> make() { return std::make_unique<platform::headless::MemoryEdit>(); }
     static void clearClipboard() { platform::headless::MemoryEdit::clipboard().clear(); }
-    static void type(EditControl& edit, char c) { static_cast<platform::headless::MemoryEdit&>(edit).type(std::string(1, c)); }
+    static void type(EditControl& edit, char c) {
+        static_cast<platform::headless::MemoryEdit&>(edit).type(std::string(1, c));
+    }
 };
 
 struct ScintillaBackend {
     static std::unique_ptr<EditControl> make() { return std::make_unique<platform::qt::ScintillaEdit>(); }
     static void clearClipboard() { QApplication::clipboard()->clear(); }
-    static void type(EditControl& edit, char c) { QTest::keyClick(static_cast<platform::qt::ScintillaEdit&>(edit).widget(), c); }
+    static void type(EditControl& edit, char c) {
+        QTest::keyClick(static_cast<platform::qt::ScintillaEdit&>(edit).widget(), c);
+    }
 };
 
 struct BackendNames {
@@ -287,7 +291,7 @@ TYPED_TEST(EditConformance, RefusesWholeAnInsertionThatDoesNotFit) {
     EXPECT_EQ(this->recorder.outOfSpace, 3);
 }
 
-}  // namespace
+}   // namespace
 
 TYPED_TEST(EditConformance, GivesRangesAndTellsTheEncoding) {
     this->load("ab\r\ncd");

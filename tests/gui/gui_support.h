@@ -46,4 +46,4 @@ inline void takePendingQuit() {
     QApplication::exec();
 }
 
-}  // namespace gui_support
+}   // namespace gui_support

@@ -7,14 +7,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
+#include "base/app_state.h"
+#include "base/commands.h"
+#include "platform/messages.h"
 #include "platform/qt/qt_main_window.h"
-#include "shell/window_class.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
-#include "base/app_state.h"
+#include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
 
@@ -58,20 +60,21 @@ QStringList menuTitles(QMainWindow& window) {
     return titles;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
     auto window = start(page);
     EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
     EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
     EXPECT_EQ(base::app().modified, 0);
-    EXPECT_EQ(menuTitles(*window), (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables",
-                                                "Ch&aracter", "HTML3", "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
+    EXPECT_EQ(menuTitles(*window),
+              (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables", "Ch&aracter", "HTML3",
+                           "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
     QMenu* file = window->QMainWindow::menuBar()->actions().at(0)->menu();
     QStringList items;
     for (QAction* action : file->actions()) items << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-", "&Insert File...",
-                                  "-", "&Print...", "-", "E&xit", "-"}));
+    EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-",
+                                  "&Insert File...", "-", "&Print...", "-", "E&xit", "-"}));
 }
 
 TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
@@ -123,7 +126,8 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
     for (const auto& [key, filters] : dialogs) {
         int shownFilters = 0;
         gui_support::whenModal([&](QWidget* dialog) {
-            if (auto* files = qobject_cast<QFileDialog*>(dialog)) shownFilters = static_cast<int>(files->nameFilters().size());
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+                shownFilters = static_cast<int>(files->nameFilters().size());
             dialog->close();
         });
         window->activateWindow();
@@ -156,4 +160,27 @@ TEST_F(MainWindowTest, DroppedFilesAreInsertedOrOpenedWithCtrl) {
     drop(Qt::ControlModifier);
     EXPECT_EQ(window->edit()->text(), "dropped\r\n");
     EXPECT_EQ(window->windowTitle(), "other.htm - Marquill");
+}
+
+TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
+    auto window = start(page);
+    QMenuBar* bar = window->QMainWindow::menuBar();
+    const auto menus = [&] { return window->findChildren<QMenu*>().size(); };
+    const auto actions = [&] { return window->findChildren<QAction*>().size(); };
+    QTest::keyClicks(window->edit()->widget(), "x");
+    window->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
+    const auto menusAfterOne = menus();
+    const auto actionsAfterOne = actions();
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClicks(window->edit()->widget(), "y");
+        window->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
+    }
+    EXPECT_EQ(menus(), menusAfterOne);
+    EXPECT_EQ(actions(), actionsAfterOne);
+    EXPECT_EQ(bar->actions().size(), 14);
+    // The recent-files item the save added is in the File menu and opens the page.
+    QMenu* file = bar->actions().at(0)->menu();
+    QStringList items;
+    for (QAction* action : file->actions()) items << action->text();
+    EXPECT_TRUE(items.last().endsWith("page.htm")) << items.join('|').toStdString();
 }

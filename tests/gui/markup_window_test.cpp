@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "base/app_state.h"
 #include "platform/qt/qt_main_window.h"
-#include "shell/window_class.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
-#include "base/app_state.h"
+#include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
 
@@ -58,7 +58,7 @@ protected:
     std::unique_ptr<platform::qt::QtMainWindow> window;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(MarkupWindowTest, AcceleratorsInsertTheirMarkup) {
     struct Case {

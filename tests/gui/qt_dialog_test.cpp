@@ -112,8 +112,8 @@ public:
         commands.emplace_back(id, code);
         if (id == IDCANCEL) host.end(0);
         if (id != IDOK) return;
-        values = {host.itemText(101), host.itemText(102), host.itemText(107), host.itemText(108),
-                  host.itemText(109), host.itemText(111), host.isChecked(104), host.isChecked(105),
+        values = {host.itemText(101),  host.itemText(102),  host.itemText(107),      host.itemText(108),
+                  host.itemText(109),  host.itemText(111),  host.isChecked(104),     host.isChecked(105),
                   host.isChecked(106), host.isChecked(114), host.listSelection(108), host.listSelection(109)};
         host.end(1);
     }
@@ -136,7 +136,10 @@ TEST(QtDialog, BuildsEveryKindFindableByIdAndReportsTheUsersActions) {
         auto* dropDown = control<QComboBox>(dialog, 108);
         auto* list = control<QListWidget>(dialog, 109);
         auto* fish = control<QLabel>(dialog, 111);
-        if (!edit || !multiLine || !combo || !dropDown || !list || !fish) { dialog->close(); return; }
+        if (!edit || !multiLine || !combo || !dropDown || !list || !fish) {
+            dialog->close();
+            return;
+        }
 
         // What the user sees before acting.
         EXPECT_EQ(edit->text(), "start");
@@ -173,8 +176,12 @@ TEST(QtDialog, BuildsEveryKindFindableByIdAndReportsTheUsersActions) {
     // Nothing the procedure did itself came back as a command.
     const int typed = 5;
     std::vector<Command> expected(typed, {101, EN_CHANGE});
-    expected.insert(expected.end(), {{102, EN_CHANGE}, {105, BN_CLICKED}, {106, BN_CLICKED},
-                                     {108, CBN_SELCHANGE}, {109, LBN_SELCHANGE}, {109, LBN_DBLCLK},
+    expected.insert(expected.end(), {{102, EN_CHANGE},
+                                     {105, BN_CLICKED},
+                                     {106, BN_CLICKED},
+                                     {108, CBN_SELCHANGE},
+                                     {109, LBN_SELCHANGE},
+                                     {109, LBN_DBLCLK},
                                      {IDOK, BN_CLICKED}});
     EXPECT_EQ(procedure.commands, expected);
     EXPECT_EQ(procedure.ticks, 1);
@@ -291,8 +298,18 @@ TEST(QtMessageBox, ShowsTextIconAndButtonsAndAnswersWithTheButtonPressed) {
         int answer;
     };
     const Case cases[] = {
-        {"question with three buttons", MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::Question, {"Yes", "No", "Cancel"}, "No", IDNO},
-        {"Escape is Cancel", MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::Question, {"Yes", "No", "Cancel"}, "", IDCANCEL},
+        {"question with three buttons",
+         MB_YESNOCANCEL | MB_ICONQUESTION,
+         QMessageBox::Question,
+         {"Yes", "No", "Cancel"},
+         "No",
+         IDNO},
+        {"Escape is Cancel",
+         MB_YESNOCANCEL | MB_ICONQUESTION,
+         QMessageBox::Question,
+         {"Yes", "No", "Cancel"},
+         "",
+         IDCANCEL},
         {"stop box with Yes and No", MB_YESNO | MB_ICONSTOP, QMessageBox::Critical, {"Yes", "No"}, "Yes", IDYES},
         {"exclamation with OK", MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning, {"OK"}, "OK", IDOK},
         {"plain OK box", MB_OK, QMessageBox::NoIcon, {"OK"}, "OK", IDOK},
@@ -302,7 +319,10 @@ TEST(QtMessageBox, ShowsTextIconAndButtonsAndAnswersWithTheButtonPressed) {
         SCOPED_TRACE(c.rule);
         gui_support::whenModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) { modal->close(); return; }
+            if (!box) {
+                modal->close();
+                return;
+            }
             EXPECT_EQ(box->objectName(), "messageBox");
             EXPECT_EQ(box->text(), "Save changes to\r\npage.htm?");
             EXPECT_EQ(box->windowTitle(), "Marquill");
@@ -376,7 +396,10 @@ TEST_F(QtFileDialog, SaveShowsTheFiltersAsGivenAndReturnsTheChosenNumber) {
         EXPECT_EQ(dialog->objectName(), "fileDialog");
         QComboBox* box = filterBox(dialog);
         QLineEdit* name = nameField(dialog);
-        if (!box || !name) { dialog->close(); return; }
+        if (!box || !name) {
+            dialog->close();
+            return;
+        }
         QStringList shown;
         for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
         QStringList given;
@@ -400,8 +423,8 @@ TEST_F(QtFileDialog, BrowseFiltersByTheGivenPatterns) {
         QStringList listed;
     };
     const Case cases[] = {
-        {2, {"c.gif", "d.jpg"}},                                // "*.gif;*.jpg"
-        {6, {"README", "a.pl", "b.htm", "c.gif", "d.jpg"}},     // "*.*" is every file
+        {2, {"c.gif", "d.jpg"}},                              // "*.gif;*.jpg"
+        {6, {"README", "a.pl", "b.htm", "c.gif", "d.jpg"}},   // "*.*" is every file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
@@ -435,17 +458,23 @@ TEST_F(QtFileDialog, WithoutAFolderStartsInTheCurrentOne) {
 }
 
 TEST_F(QtFileDialog, OpenAsksBeforeCreatingANameThatDoesNotExist) {
-    const QString question = QString::fromStdString(dir.file("new.htm")) + "\nThis file does not exist.\nCreate the file?";
+    const QString question =
+        QString::fromStdString(dir.file("new.htm")) + "\nThis file does not exist.\nCreate the file?";
     gui_support::whenModal([&](QWidget* dialog) {
         QLineEdit* name = nameField(dialog);
-        if (!name) { dialog->close(); return; }
+        if (!name) {
+            dialog->close();
+            return;
+        }
         name->setText("new");
         QStringList asked;
         const auto answer = [&](const char* button) {
-            gui_support::whenModal([&asked, button](QWidget* box) {
-                if (auto* message = qobject_cast<QMessageBox*>(box)) asked << message->text();
-                EXPECT_TRUE(pressNamed(box, button));
-            }, dialog);
+            gui_support::whenModal(
+                [&asked, button](QWidget* box) {
+                    if (auto* message = qobject_cast<QMessageBox*>(box)) asked << message->text();
+                    EXPECT_TRUE(pressNamed(box, button));
+                },
+                dialog);
             pressAccept(dialog);
             QTest::qWait(50);
         };
@@ -470,7 +499,10 @@ TEST(QtColourDialog, OffersTheCustomColoursAndKeepsTheOnesAdded) {
     QColor offered, started;
     gui_support::whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
-        if (!dialog) { modal->close(); return; }
+        if (!dialog) {
+            modal->close();
+            return;
+        }
         EXPECT_EQ(dialog->objectName(), "colourDialog");
         offered = QColorDialog::customColor(5);
         started = dialog->currentColor();
@@ -492,7 +524,7 @@ TEST(QtColourDialog, OffersTheCustomColoursAndKeepsTheOnesAdded) {
     EXPECT_EQ(custom, expected);
 }
 
-}  // namespace
+}   // namespace
 
 // ---- Program start ----------------------------------------------------------------------
 

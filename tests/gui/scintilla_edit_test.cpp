@@ -176,4 +176,4 @@ TEST_F(ScintillaEditTest, DroppedFilesAreLeftToTheWindow) {
     EXPECT_EQ(edit.text(), "<P></P>");
 }
 
-}  // namespace
+}   // namespace

@@ -61,10 +61,10 @@ TEST(ScintillaKeys, TheEditKeepsItsOtherKeys) {
     edit.setSelection(3, 7);
     QTest::keyClick(&edit, Qt::Key_Insert, Qt::ControlModifier);   // copy
     QTest::keyClick(&edit, Qt::Key_End);
-    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);     // paste
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);   // paste
     EXPECT_EQ(edit.text(), "<P>text</P>text");
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "<P>text</P>");
 }
 
-}  // namespace
+}   // namespace

@@ -8,17 +8,14 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string usage = "Usage: pagesnip <InputFile> [size of split]\n"
-                          "\t<InputFile> is the single html file.\n"
-                          "\t[size of split] defines the Kb to split file 8Kb as default.\n";
+const std::string usage =
+    "Usage: pagesnip <InputFile> [size of split]\n"
+    "\t<InputFile> is the single html file.\n"
+    "\t[size of split] defines the Kb to split file 8Kb as default.\n";
 
-std::string cannotOpen(const std::string& path)
-{
-    return "Cannot open " + path + " for some strange reason, sorry";
-}
+std::string cannotOpen(const std::string& path) { return "Cannot open " + path + " for some strange reason, sorry"; }
 
-TEST(PagesnipFailures, WrongArgumentCountShowsUsage)
-{
+TEST(PagesnipFailures, WrongArgumentCountShowsUsage) {
     const std::vector<std::vector<std::string>> commandLines{
         {}, {"PAGE.HTM", "8", "extra"}, {"PAGE.HTM", "8", "extra", "more"}};
     for (const auto& arguments : commandLines) {
@@ -35,9 +32,10 @@ TEST(PagesnipFailures, WrongArgumentCountShowsUsage)
     }
 }
 
-TEST(PagesnipFailures, UnreadableInputNamesIt)
-{
-    struct Case { std::string rule, input; };
+TEST(PagesnipFailures, UnreadableInputNamesIt) {
+    struct Case {
+        std::string rule, input;
+    };
     const Case cases[] = {
         {"a missing input", "missing.htm"},
         {"an input in a missing folder", "nowhere/page.htm"},
@@ -59,16 +57,15 @@ TEST(PagesnipFailures, UnreadableInputNamesIt)
 }
 
 // Each obstacle stands in the place of piece 2; piece 1 is written and stays.
-TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun)
-{
+TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun) {
     struct Case {
         std::string rule;
         void (*place)(const fs::path& piece, const fs::path& input);
-        bool opens; // the piece is created, and listed, before its writes fail
+        bool opens;   // the piece is created, and listed, before its writes fail
     };
     const Case cases[] = {
-        {"a folder of the piece's name",
-         [](const fs::path& piece, const fs::path&) { fs::create_directory(piece); }, false},
+        {"a folder of the piece's name", [](const fs::path& piece, const fs::path&) { fs::create_directory(piece); },
+         false},
         {"a link from the piece's name to the input, which must not be replaced",
          [](const fs::path& piece, const fs::path& input) { fs::create_symlink(input.filename(), piece); }, false},
         {"a hard link from the piece's name to the input",
@@ -88,12 +85,11 @@ TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun)
 
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, cannotOpen("PAGE2.htm"));
-        EXPECT_EQ(run.out, "Splitting PAGE.txt into :\n\tPAGE1.htm \n"s + (c.opens ? "\tPAGE2.htm \n" : "")
-                               + banner());
+        EXPECT_EQ(run.out, "Splitting PAGE.txt into :\n\tPAGE1.htm \n"s + (c.opens ? "\tPAGE2.htm \n" : "") + banner());
         EXPECT_EQ(readFile(input), text);
         EXPECT_EQ(readFile(folder.path() / "PAGE1.htm"), crlf(text.substr(0, 8192)));
         EXPECT_FALSE(fs::exists(folder.path() / "PAGE3.htm"));
     }
 }
 
-} // namespace
+}   // namespace

@@ -8,21 +8,17 @@
 namespace {
 
 // The input as DOS text mode reads it: without CRs, up to the first Ctrl-Z.
-std::string textModeRead(const std::string& bytes)
-{
+std::string textModeRead(const std::string& bytes) {
     std::string text;
     for (char c : bytes) {
-        if (c == '\x1a')
-            break;
-        if (c != '\r')
-            text += c;
+        if (c == '\x1a') break;
+        if (c != '\r') text += c;
     }
     return text;
 }
 
 // A piece's bytes back as characters; fails the test on an LF without its CR or a stray CR.
-std::string charactersOf(const std::string& piece)
-{
+std::string charactersOf(const std::string& piece) {
     std::string text;
     for (std::size_t i = 0; i < piece.size(); ++i) {
         if (piece[i] == '\r') {
@@ -35,27 +31,23 @@ std::string charactersOf(const std::string& piece)
     return text;
 }
 
-std::string randomInput(std::mt19937& random)
-{
+std::string randomInput(std::mt19937& random) {
     // Mostly text, with line ends of every kind, lone CRs, binary bytes and now and then a Ctrl-Z.
     static const std::string alphabet = "<>abc \t\n\n\n\r\r\xe9\xc3\xa9\xff";
-    std::uniform_int_distribution<std::size_t> length(0, 12000), pick(0, alphabet.size() - 1),
-        rare(0, 20000);
+    std::uniform_int_distribution<std::size_t> length(0, 12000), pick(0, alphabet.size() - 1), rare(0, 20000);
     std::string bytes(length(random), ' ');
-    for (char& c : bytes)
-        c = rare(random) == 0 ? '\x1a' : rare(random) == 1 ? '\0' : alphabet[pick(random)];
+    for (char& c : bytes) c = rare(random) == 0 ? '\x1a' : rare(random) == 1 ? '\0' : alphabet[pick(random)];
     return bytes;
 }
 
-TEST(PagesnipProperty, PiecesJoinedGiveTheTextAndHoldExactlySizeCharacters)
-{
+TEST(PagesnipProperty, PiecesJoinedGiveTheTextAndHoldExactlySizeCharacters) {
     std::mt19937 random(20251231);
     std::uniform_int_distribution<int> kilobytes(-1, 5);
     for (int round = 0; round < 150; ++round) {
         const std::string bytes = randomInput(random);
         const int sizeArgument = kilobytes(random);
-        SCOPED_TRACE("round " + std::to_string(round) + ", size " + std::to_string(sizeArgument)
-                     + ", length " + std::to_string(bytes.size()));
+        SCOPED_TRACE("round " + std::to_string(round) + ", size " + std::to_string(sizeArgument) + ", length " +
+                     std::to_string(bytes.size()));
         TempFolder folder;
         writeFile(folder.path() / "in.page.htm", bytes);
 
@@ -84,4 +76,4 @@ TEST(PagesnipProperty, PiecesJoinedGiveTheTextAndHoldExactlySizeCharacters)
     }
 }
 
-} // namespace
+}   // namespace

@@ -1,49 +1,43 @@
 // Runs the real pagesnip in a temporary folder and reads back what it wrote.
 #include "run_pagesnip.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder()
-{
+TempFolder::TempFolder() {
     std::string pattern = (fs::temp_directory_path() / "pagesnip-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary folder");
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
 }
 
-TempFolder::~TempFolder()
-{
+TempFolder::~TempFolder() {
     std::error_code error;
     fs::remove_all(path_, error);
 }
 
-RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& arguments)
-{
+RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& arguments) {
     TempFolder capture;
     const fs::path outPath = capture.path() / "out";
     const fs::path errPath = capture.path() / "err";
     std::vector<std::string> words{PAGESNIP_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
+    for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
     const pid_t child = fork();
     if (child == 0) {
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || chdir(folder.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(127);
+        if (out < 0 || err < 0 || chdir(folder.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -56,20 +50,17 @@ RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& ar
     return result;
 }
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeFile(const fs::path& path, const std::string& bytes)
-{
+void writeFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::map<std::string, std::string> filesIn(const fs::path& folder)
-{
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file() && !entry.is_symlink())
@@ -77,35 +68,29 @@ std::map<std::string, std::string> filesIn(const fs::path& folder)
     return files;
 }
 
-std::string crlf(const std::string& text)
-{
+std::string crlf(const std::string& text) {
     std::string bytes;
     for (char c : text) {
-        if (c == '\n')
-            bytes += '\r';
+        if (c == '\n') bytes += '\r';
         bytes += c;
     }
     return bytes;
 }
 
-std::string htmlText(std::size_t n)
-{
+std::string htmlText(std::size_t n) {
     static const std::string line = "<p>Line of <b>markup</b> &amp; text, caf\xc3\xa9 \xe9t\xe9</p>\n";
     std::string text;
-    for (std::size_t i = 0; text.size() < n; ++i)
-        text += std::to_string(i) + line;
+    for (std::size_t i = 0; text.size() < n; ++i) text += std::to_string(i) + line;
     text.resize(n);
     return text;
 }
 
-std::string banner()
-{
+std::string banner() {
     return "\nMarquill pagesnip, by the Marquill developers, 2025-2026\n"
            "More HTML programs at " PAGESNIP_HOME_PAGE "\n";
 }
 
-std::string visible(const std::string& bytes)
-{
+std::string visible(const std::string& bytes) {
     std::string shown;
     for (unsigned char c : bytes) {
         if (c >= 0x20 && c < 0x7f) {

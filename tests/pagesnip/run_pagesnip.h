@@ -23,8 +23,8 @@ private:
 
 struct RunResult {
     int exitCode = -1;
-    std::string out; // standard output
-    std::string err; // standard error
+    std::string out;   // standard output
+    std::string err;   // standard error
 };
 
 // Runs pagesnip with these arguments, its working folder set to `folder`.
