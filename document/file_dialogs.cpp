@@ -34,17 +34,21 @@ const std::vector<FileFilter>& BrowseFilters() {
                                                  {"Video Files (*.avi)", "*.avi"},
                                                  {"Sound Files (*.wav;*.au;*.mid)", "*.wav;*.au;*.mid"},
                                                  {"All Files  (*.*)", "*.*"},
-                                                 {"Application Files (*.exe)", "*.exe"}};
+                                                 // Programs on Linux have no extension.
+                                                 {"Application Files (*.exe)", "*"}};
     return filters;
 }
 
 namespace {
 
+constexpr const char* PROGRAMS_FOLDER = "/usr/bin";
+
 // The folder the next Browse starts in.
 std::string recordFolder;
+// The folder the next Browse for a program starts in: that of the last program chosen.
+std::string programFolder = PROGRAMS_FOLDER;
 
 std::optional<ChosenFile> run(FileDialogRequest request) {
-    request.defaultExtension = "htm";
     if (request.filterIndex < 1) request.filterIndex = 1;
     const platform::FileDialogResult result = platform::ui().chooseFile(request);
     if (!result.accepted || result.path.empty()) return std::nullopt;
@@ -54,7 +58,10 @@ std::optional<ChosenFile> run(FileDialogRequest request) {
 
 }   // namespace
 
-void InitFileDialogs() { recordFolder.clear(); }
+void InitFileDialogs() {
+    recordFolder.clear();
+    programFolder = PROGRAMS_FOLDER;
+}
 
 namespace {
 
@@ -66,6 +73,7 @@ std::optional<ChosenFile> chooseInFolder(FileDialogKind kind, const std::string&
     request.filters = kind == FileDialogKind::Save ? SaveFilters() : OpenFilters();
     request.filterIndex = filterIndex;
     request.initialDirectory = initialFolder;
+    request.defaultExtension = "htm";
     request.askToCreate = kind == FileDialogKind::Open;
     request.confirmOverwrite = kind == FileDialogKind::Save;
     return run(std::move(request));
@@ -87,10 +95,14 @@ std::optional<std::string> ChooseBrowseFile(int filterIndex) {
     request.title = "Browse";
     request.filters = BrowseFilters();
     request.filterIndex = filterIndex;
-    request.initialDirectory = recordFolder;
     request.askToCreate = true;
+    // A program's name gets no extension added, and programs are looked for among programs.
+    const bool program = filterIndex == BROWSE_FILTER_PROGRAMS;
+    request.initialDirectory = program ? programFolder : recordFolder;
+    request.defaultExtension = program ? "" : "htm";
     const auto chosen = run(std::move(request));
     if (!chosen) return std::nullopt;
+    if (program) programFolder = base::DirectoryOf(chosen->path);
     return chosen->path;
 }
 

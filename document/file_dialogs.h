@@ -12,6 +12,9 @@ namespace document {
 const std::vector<platform::FileFilter>& OpenFilters();
 const std::vector<platform::FileFilter>& SaveFilters();
 const std::vector<platform::FileFilter>& BrowseFilters();
+// "Application Files (*.exe)" of the Browse list: every file, no extension added, starting in the
+// folder of the last program chosen (/usr/bin at first).
+inline constexpr int BROWSE_FILTER_PROGRAMS = 7;
 
 struct ChosenFile {
     std::string path;
@@ -23,7 +26,7 @@ void InitFileDialogs();
 // filterIndex 0 chooses no filter in advance: the first applies.
 std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int filterIndex);
 std::optional<ChosenFile> ChooseSaveFile(const std::string& initialFolder, int filterIndex);
-// Starts in the folder that the last open or save dialog used.
+// Starts in the folder that the last open or save dialog used; for programs, see above.
 std::optional<std::string> ChooseBrowseFile(int filterIndex);
 // The standard file URL of the absolute path, percent-encoded.
 std::string PathToFileUrl(const std::string& path);

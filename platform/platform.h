@@ -30,8 +30,10 @@ public:
     virtual std::time_t now() = 0;
     virtual std::tm localTime(std::time_t time) = 0;
 
-    // Starts a program with the arguments, never through a shell; false when it could not start.
-    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // Starts a program with the arguments in the folder (empty: the current one), detached and
+    // never through a shell; false when it could not start.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& folder) = 0;
     virtual std::string programPath() = 0;   // this program's own path
     virtual bool openHelp(const std::string& helpFile) = 0;
 

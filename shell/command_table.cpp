@@ -1,10 +1,12 @@
-// The shell's command table: File, Edit, Help and the recent files.
+// The shell's command table: File, Edit, Help, the recent files and the browser commands.
 #include "shell/command_table.h"
 
 #include <algorithm>
 
 #include "base/commands.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/browser_dialog.h"
+#include "shell/browser_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/wndproc.h"
@@ -39,6 +41,9 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_WORD_WRAP, WordWrapCommand},
     {CMD_HELP, HelpCommand},
     {CMD_ABOUT, aboutCommand},
+    {CMD_TEST_PAGE, TestPage},
+    {CMD_BROWSERS_SETUP, dialogs::BrowsersSetup},
+    {CMD_BROWSER_RELOAD, ReloadBrowser},
     {CMD_OPEN_RECENT, OpenRecentCommand},
     {CMD_RECENT_FIRST, recentFile<1>},
     {CMD_RECENT_FIRST + 1, recentFile<2>},

@@ -78,7 +78,7 @@ std::intptr_t NewDocumentCommand(std::intptr_t) {
 }
 
 std::intptr_t NewWindowCommand(std::intptr_t) {
-    platform::ui().startProgram(platform::ui().programPath(), {});
+    platform::ui().startProgram(platform::ui().programPath(), {}, "");
     return 0;
 }
 

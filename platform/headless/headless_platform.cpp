@@ -2,6 +2,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include "platform/messages.h"
+#include "platform/program_start.h"
 
 namespace platform::headless {
 
@@ -55,8 +56,10 @@ std::tm HeadlessPlatform::localTime(std::time_t time) {
     return result;
 }
 
-bool HeadlessPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    startedPrograms.push_back({program, arguments});
+bool HeadlessPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                    const std::string& folder) {
+    startedPrograms.push_back({program, arguments, folder});
+    if (startsRealPrograms) return StartDetachedProgram(program, arguments, folder);
     return programsStart;
 }
 

@@ -22,6 +22,7 @@ struct ShownMessage {
 struct StartedProgram {
     std::string program;
     std::vector<std::string> arguments;
+    std::string folder;
 };
 
 class HeadlessPlatform final : public Platform {
@@ -37,6 +38,8 @@ public:
     std::time_t clock = 0;
     bool dialogStyleAvailable = true;
     bool programsStart = true;
+    // Programs are only recorded, unless a test asks for them to be started for real.
+    bool startsRealPrograms = false;
 
     // What was shown.
     std::vector<ShownMessage> messages;
@@ -54,7 +57,8 @@ public:
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
     std::time_t now() override { return clock; }
     std::tm localTime(std::time_t time) override;
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder) override;
     std::string programPath() override { return ownPath; }
     bool openHelp(const std::string& helpFile) override;
     void setWaitCursor(bool waiting) override { cursorChanges.push_back(waiting); }

@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
 
+#include "platform/program_start.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_message_box.h"
@@ -62,10 +62,10 @@ std::tm QtPlatform::localTime(std::time_t time) {
     return result;
 }
 
-bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    QStringList list;
-    for (const std::string& argument : arguments) list << QFile::decodeName(argument.c_str());
-    return QProcess::startDetached(QFile::decodeName(program.c_str()), list);
+// Our own start rather than QProcess's: it hands the program none of the editor's descriptors.
+bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& folder) {
+    return StartDetachedProgram(program, arguments, folder);
 }
 
 std::string QtPlatform::programPath() {

@@ -18,7 +18,8 @@ public:
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
     std::time_t now() override;
     std::tm localTime(std::time_t time) override;
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder) override;
     std::string programPath() override;
     bool openHelp(const std::string& helpFile) override;
     void setWaitCursor(bool waiting) override;

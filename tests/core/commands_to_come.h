@@ -30,9 +30,6 @@ inline const std::set<int> COMMANDS_TO_COME = {
 
     base::CMD_OPTIONS,
     base::CMD_FONT,
-
-    base::CMD_TEST_PAGE,
-    base::CMD_BROWSERS_SETUP,
 };
 
 }   // namespace testing_support

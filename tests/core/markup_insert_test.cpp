@@ -148,8 +148,8 @@ public:
     platform::FileDialogResult chooseFile(const platform::FileDialogRequest& r) override { return rest_.chooseFile(r); }
     std::time_t now() override { return rest_.now(); }
     std::tm localTime(std::time_t t) override { return rest_.localTime(t); }
-    bool startProgram(const std::string& p, const std::vector<std::string>& a) override {
-        return rest_.startProgram(p, a);
+    bool startProgram(const std::string& p, const std::vector<std::string>& a, const std::string& f) override {
+        return rest_.startProgram(p, a, f);
     }
     std::string programPath() override { return rest_.programPath(); }
     bool openHelp(const std::string& f) override { return rest_.openHelp(f); }

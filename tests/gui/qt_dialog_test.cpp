@@ -532,7 +532,7 @@ TEST(QtPlatform, StartsAProgramWithItsArgumentsAsGivenWithoutAShell) {
     qt::QtPlatform ui;
     TempDir dir;
     const std::string name = dir.file("a b;$HOME*.htm");
-    EXPECT_TRUE(ui.startProgram("/usr/bin/touch", {name}));
+    EXPECT_TRUE(ui.startProgram("/usr/bin/touch", {name}, ""));
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(name); }, 5000));
-    EXPECT_FALSE(ui.startProgram(dir.file("no such program"), {}));
+    EXPECT_FALSE(ui.startProgram(dir.file("no such program"), {}, ""));
 }

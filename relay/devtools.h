@@ -1,0 +1,41 @@
+// The browser's DevTools protocol on the private pipe: NUL-ended JSON messages, answers matched
+// to calls by id, everything else (events, garbage) dropped.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "json.h"
+
+namespace relay {
+
+using Clock = std::chrono::steady_clock;
+
+class DevTools {
+public:
+    // toBrowser is written, fromBrowser read; both are non-blocking and stay owned by the caller.
+    DevTools(int toBrowser, int fromBrowser) : toBrowser_(toBrowser), fromBrowser_(fromBrowser) {}
+
+    // The result of one call (params and sessionId may be empty), or nothing when the browser
+    // gave no answer before the deadline, answered with an error, or the pipe broke.
+    std::optional<Json> call(std::string_view method, std::string_view params, std::string_view sessionId,
+                             Clock::time_point deadline);
+    // Reads and drops whatever the browser has written; false once the browser closed its end.
+    bool drain();
+    bool closed() const { return closed_; }
+
+private:
+    bool send(const std::string& message, Clock::time_point deadline);
+    // Reads what is there into the buffer; false on end of file or a read error.
+    bool readSome();
+    std::optional<std::string> nextMessage();
+
+    int toBrowser_, fromBrowser_;
+    std::string buffer_;
+    long nextId_ = 1;
+    bool closed_ = false;
+};
+
+}   // namespace relay

@@ -1,0 +1,52 @@
+// Requests to the relay have short time limits: a browser that hangs or babbles never blocks the
+// editor for long.
+#include "settings/browser_pages.h"
+
+#include "base/decimal.h"
+#include "base/paths.h"
+#include "platform/platform.h"
+#include "platform/relay_client.h"
+#include "settings/browsers.h"
+
+namespace settings {
+
+namespace {
+
+constexpr int OPEN_TIME_LIMIT_MS = 1000;
+constexpr int RELOAD_TIME_LIMIT_MS = 1000;
+constexpr const char* RELAY_NAME = "marquill-relay";
+
+// The program's folder; a program named without one is found on PATH and keeps ours.
+std::string folderOf(const std::string& program) {
+    return program.find('/') == std::string::npos ? std::string() : base::DirectoryOf(program);
+}
+
+}   // namespace
+
+std::string RelayProgram() { return base::DirectoryOf(platform::ui().programPath()) + "/" + RELAY_NAME; }
+
+void ShowPageInBrowser(const std::string& browser, const std::string& url) {
+    platform::Platform& ui = platform::ui();
+    const std::string folder = folderOf(browser);
+    if (IsChromiumFamily(browser)) {
+        if (const std::string relayFolder = platform::RelayFolder(); !relayFolder.empty()) {
+            const std::string socket = platform::RelaySocketOf(relayFolder, browser);
+            if (platform::AskRelay(socket, "open " + url, OPEN_TIME_LIMIT_MS) == "opened\n") return;
+            if (ui.startProgram(RelayProgram(), {socket, url, browser}, folder)) return;
+        }
+    }
+    (void)ui.startProgram(browser, {url}, folder);
+}
+
+int ReloadPageInBrowser(const std::string& browser, const std::string& url) {
+    if (!IsChromiumFamily(browser)) return 0;
+    const std::string relayFolder = platform::RelayFolder();
+    if (relayFolder.empty()) return 0;
+    const auto answer =
+        platform::AskRelay(platform::RelaySocketOf(relayFolder, browser), "reload " + url, RELOAD_TIME_LIMIT_MS);
+    constexpr std::string_view prefix = "reloaded ";
+    if (!answer || answer->substr(0, prefix.size()) != prefix) return 0;
+    return base::DecimalValue(answer->substr(prefix.size()));
+}
+
+}   // namespace settings

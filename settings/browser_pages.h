@@ -1,0 +1,20 @@
+// Showing a saved page in a browser and reloading it there.
+// A browser of the Chromium family is started under the relay program, which holds the browser's
+// DevTools protocol on a private pipe and takes requests on a socket only this user can reach;
+// any other browser is simply started on the page and cannot be asked to reload.
+#pragma once
+
+#include <string>
+
+namespace settings {
+
+// The relay program beside this one.
+[[nodiscard]] std::string RelayProgram();
+// Starts the browser on the URL from the browser's folder, or opens the URL in the browser when
+// it already runs under a relay. A failure to start is not reported.
+void ShowPageInBrowser(const std::string& browser, const std::string& url);
+// Asks every page of the browser showing the URL to reload; the number of pages reloaded, 0 when
+// the browser does not run under a relay or does not answer in time.
+int ReloadPageInBrowser(const std::string& browser, const std::string& url);
+
+}   // namespace settings

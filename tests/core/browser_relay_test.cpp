@@ -1,0 +1,192 @@
+// The relay program between the editor and a browser's DevTools pipe, driven through its socket
+// as the editor drives it, with a stand-in browser that logs what reaches it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/program_start.h"
+#include "platform/relay_client.h"
+#include "relay/json.h"
+#include "tests/core/child_process.h"
+#include "tests/core/harness.h"
+#include "tests/core/scoped_environment.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+constexpr int ASK_MS = 2000;
+
+bool eventually(const std::function<bool()>& condition) {
+    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(20ms))
+        if (condition()) return true;
+    return condition();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A relay started as Test Page starts it, on a stand-in browser.
+class RelayRun {
+public:
+    explicit RelayRun(const std::string& mode = "pages") {
+        std::filesystem::create_directory(folder());
+        chmod(folder().c_str(), 0700);
+        environment.set("FAKE_BROWSER_MODE", mode);
+        environment.set("FAKE_BROWSER_LOG", log());
+    }
+    ~RelayRun() {
+        if (const auto pid = browserPid()) kill(*pid, SIGKILL);
+        (void)eventually([&] { return !std::filesystem::exists(socket()); });
+    }
+
+    std::string folder() const { return dir.file("run"); }
+    std::string socket() const { return folder() + "/browser.sock"; }
+    std::string log() const { return dir.file("browser.log"); }
+    std::vector<std::string> logLines() const { return linesOf(readFile(log())); }
+    // The browser started last.
+    std::optional<int> browserPid() const {
+        std::optional<int> pid;
+        for (const std::string& line : logLines())
+            if (line.rfind("pid ", 0) == 0) pid = std::stoi(line.substr(4));
+        return pid;
+    }
+
+    bool start(const std::string& url) {
+        return platform::StartDetachedProgram(RELAY_PROGRAM, {socket(), url, FAKE_BROWSER_PROGRAM}, "");
+    }
+    bool listening() const {
+        return eventually([&] { return platform::AskRelay(socket(), "pages", ASK_MS).has_value(); });
+    }
+    std::optional<std::string> ask(const std::string& request) const {
+        return platform::AskRelay(socket(), request, ASK_MS);
+    }
+
+    TempDir dir;
+    ScopedEnvironment environment;
+};
+
+TEST(BrowserRelay, HandsTheBrowserOnlyTheStandardDescriptorsAndItsPipe) {
+    RelayRun relay;
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    ASSERT_TRUE(relay.listening());
+    const auto lines = relay.logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "descriptors 0 1 2 3 4");
+}
+
+TEST(BrowserRelay, ReloadsEveryPageShowingTheUrlAndNoOther) {
+    RelayRun relay;
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    ASSERT_TRUE(relay.listening());
+    EXPECT_EQ(relay.ask("open file:///web/a.htm#part"), "opened\n");
+    EXPECT_EQ(relay.ask("open file:///web/b.htm"), "opened\n");
+    EXPECT_EQ(relay.ask("reload file:///web/a.htm"), "reloaded 2\n");
+    EXPECT_EQ(relay.ask("reload file:///web/c.htm"), "reloaded 0\n");
+    EXPECT_EQ(relay.ask("pages"),
+              "file:///web/a.htm\tA \"quoted\" \xC3\xA9 page\nfile:///web/a.htm#part\tA \"quoted\" \xC3\xA9 page\n"
+              "file:///web/b.htm\tA \"quoted\" \xC3\xA9 page\n");
+    EXPECT_EQ(relay.ask("launch /bin/sh"), "unknown request\n");
+    const auto lines = relay.logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "reload file:///web/a.htm"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "reload file:///web/a.htm#part"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "reload file:///web/b.htm"), 0);
+}
+
+TEST(BrowserRelay, ASecondStartOpensThePageInTheRunningBrowser) {
+    RelayRun relay;
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    ASSERT_TRUE(relay.listening());
+    const ChildResult second = runChild({RELAY_PROGRAM, relay.socket(), "file:///web/b.htm", FAKE_BROWSER_PROGRAM});
+    EXPECT_EQ(second.exitCode, 0);
+    const auto lines = relay.logLines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("descriptors", 0) == 0; }),
+        1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "created file:///web/b.htm"), 1);
+}
+
+TEST(BrowserRelay, EndsWithItsBrowserAndTakesItsSocketAlong) {
+    RelayRun relay;
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    ASSERT_TRUE(relay.listening());
+    ASSERT_TRUE(relay.browserPid());
+    kill(*relay.browserPid(), SIGTERM);
+    EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(relay.socket()); }));
+    EXPECT_EQ(relay.ask("reload file:///web/a.htm"), std::nullopt);
+    // A stale socket left by a relay that was killed does not stop the next one.
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    EXPECT_TRUE(relay.listening());
+}
+
+TEST(BrowserRelay, ABrowserWritingGarbageCostsARequestOnlyItsTimeLimit) {
+    RelayRun relay("garbage");
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    ASSERT_TRUE(relay.listening());
+    for (int i = 0; i < 2; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(relay.ask("reload file:///web/a.htm"), "reloaded 0\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(ASK_MS));
+    }
+}
+
+TEST(BrowserRelay, ABrowserClosingItsPipeEndsTheRelay) {
+    RelayRun relay("close");
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    EXPECT_TRUE(eventually([&] { return relay.logLines().size() >= 1; }));
+    EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(relay.socket()); }));
+    EXPECT_EQ(relay.ask("pages"), std::nullopt);
+}
+
+TEST(BrowserRelay, RefusesAFolderThatOthersMayEnter) {
+    RelayRun relay;
+    chmod(relay.folder().c_str(), 0755);
+    const ChildResult run = runChild({RELAY_PROGRAM, relay.socket(), "file:///web/a.htm", FAKE_BROWSER_PROGRAM});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("not a private folder"), std::string::npos);
+    EXPECT_TRUE(relay.logLines().empty());
+}
+
+TEST(BrowserRelay, ReadsTheProtocolsJson) {
+    struct Case {
+        const char* rule;
+        std::string_view text;
+        bool valid;
+        std::string url;
+    };
+    static const std::string tooDeep = std::string(100, '[') + std::string(100, ']');
+    const Case cases[] = {
+        {"escapes and a surrogate pair", R"({"url":"a\"b\\c\/d\u00e9\ud83d\ude00"})", true,
+         "a\"b\\c/d\xC3\xA9\xF0\x9F\x98\x80"},
+        {"blanks around everything", " { \"url\" : \"x\" , \"n\" : [ 1 , -2.5e3 , true , null ] } ", true, "x"},
+        {"trailing garbage", R"({"url":"x"} junk)", false, ""},
+        {"a control character in a string", "{\"url\":\"a\nb\"}", false, ""},
+        {"an unpaired surrogate", R"({"url":"\ud83dx"})", true, "\xED\xA0\xBDx"},
+        {"nesting deeper than a message needs", tooDeep, false, ""},
+        {"a cut message", R"({"url":"x)", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const auto parsed = relay::ParseJson(c.text);
+        ASSERT_EQ(parsed.has_value(), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(parsed->stringOf("url"), c.url);
+        }
+    }
+    EXPECT_EQ(relay::QuoteJson("a\"\\\n\x01"), R"("a\"\\\u000a\u0001")");
+}
+
+}   // namespace

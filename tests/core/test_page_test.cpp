@@ -1,0 +1,272 @@
+// Test Page (801) and the reload after Save (803) through the recording program starter, with a
+// stand-in relay listening where the editor looks for one.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "base/commands.h"
+#include "document/file_dialogs.h"
+#include "platform/relay_client.h"
+#include "tests/core/browser_machine.h"
+#include "tests/core/harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::BrowserMachine;
+using testing_support::Harness;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+// Listens on a socket as a relay does and answers each request line as told.
+class StandInRelay {
+public:
+    // answer std::nullopt: the stand-in never answers.
+    StandInRelay(const std::string& socketPath, std::optional<std::string> answer) : answer_(std::move(answer)) {
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        listen(listener_, 4);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~StandInRelay() {
+        stop_ = true;
+        thread_.join();
+        close(listener_);
+    }
+    std::vector<std::string> requests() {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0) continue;
+            const int client = accept(listener_, nullptr, nullptr);
+            std::string line;
+            char c;
+            while (recv(client, &c, 1, 0) == 1 && c != '\n') line += c;
+            {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(line);
+            }
+            if (answer_)
+                send(client, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+            else
+                while (!stop_) std::this_thread::sleep_for(10ms);
+            close(client);
+        }
+    }
+
+    std::optional<std::string> answer_;
+    int listener_ = -1;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+std::string settingsWithBrowser(const std::string& browser, int reload = 0) {
+    return "[Options]\r\nReload=" + std::to_string(reload) + "\r\n[Browsers]\r\nDefault=" + browser + "\r\n";
+}
+
+// A saved page, opened as from the command line.
+std::string savedPage(const BrowserMachine& machine) {
+    const std::string page = machine.dir.file("web site/index.htm");
+    std::filesystem::create_directories(machine.dir.file("web site"));
+    writeFile(page, "<P>saved\r\n");
+    return page;
+}
+
+TEST(TestPage, WarnsAndStartsNothingWithoutADefaultOrASavedPage) {
+    struct Case {
+        const char* settings;
+        bool saved;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", true, "No Default Browser"},
+        {"[Browsers]\r\nDefault=\r\n", true, "No Default Browser"},
+        {"[Browsers]\r\nDefault=/usr/bin/firefox\r\n", false, "Please save file before testing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        BrowserMachine machine;
+        Harness h("", c.settings, c.saved ? savedPage(machine) : "");
+        h.command(base::CMD_TEST_PAGE);
+        ASSERT_EQ(h.platform.messages.size(), 1u);
+        EXPECT_EQ(h.platform.messages[0], (platform::headless::ShownMessage{c.message, "Marquill", 0x30}));
+        EXPECT_TRUE(h.platform.startedPrograms.empty());
+    }
+}
+
+TEST(TestPage, StartsTheBrowserOnTheFileUrlFromTheBrowsersFolder) {
+    struct Case {
+        std::string browser, folder;
+    };
+    const Case cases[] = {
+        {"/opt/web browser/netscape", "/opt/web browser"},
+        {"/opt/x/a b; touch $(y) `z`", "/opt/x"},
+        {"firefox", ""},   // found on PATH; the current folder stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.browser);
+        BrowserMachine machine;
+        const std::string page = savedPage(machine);
+        Harness h("", settingsWithBrowser(c.browser), page);
+        h.typeOver("unsaved");
+        h.command(base::CMD_TEST_PAGE);
+        ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
+        const auto& started = h.platform.startedPrograms[0];
+        EXPECT_EQ(started.program, c.browser);
+        EXPECT_EQ(started.arguments, std::vector<std::string>{"file://" + machine.dir.file("web%20site/index.htm")});
+        EXPECT_EQ(started.folder, c.folder);
+        EXPECT_TRUE(h.messageTexts().empty());
+        EXPECT_EQ(readFile(page), "<P>saved\r\n");   // the page on disk is what the browser shows
+    }
+}
+
+TEST(TestPage, StartsAChromiumFamilyBrowserUnderTheRelayInAPrivateFolder) {
+    BrowserMachine machine;
+    machine.useRuntimeFolder();
+    const std::string page = savedPage(machine);
+    Harness h("", settingsWithBrowser("/usr/lib/chromium/chromium"), page);
+    h.command(base::CMD_TEST_PAGE);
+    ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
+    const auto& started = h.platform.startedPrograms[0];
+    EXPECT_EQ(started.program, "/opt/marquill/marquill-relay");
+    const std::string socket = platform::RelaySocketOf(machine.runtime() + "/marquill", "/usr/lib/chromium/chromium");
+    EXPECT_EQ(started.arguments,
+              (std::vector<std::string>{socket, document::PathToFileUrl(page), "/usr/lib/chromium/chromium"}));
+    EXPECT_EQ(started.folder, "/usr/lib/chromium");
+    struct stat info {};
+    ASSERT_EQ(stat((machine.runtime() + "/marquill").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
+    struct Case {
+        const char* rule;
+        bool runtimeFolder;
+        mode_t relayFolderMode;   // 0: not made in advance
+        bool relayStarts;
+        std::vector<std::string> started;
+    };
+    const Case cases[] = {
+        {"no runtime folder", false, 0, true, {"/usr/bin/chromium"}},
+        {"a relay folder others may enter", true, 0755, true, {"/usr/bin/chromium"}},
+        {"the relay does not start", true, 0, false, {"/opt/marquill/marquill-relay", "/usr/bin/chromium"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BrowserMachine machine;
+        if (c.runtimeFolder) machine.useRuntimeFolder();
+        if (c.relayFolderMode) {
+            mkdir((machine.runtime() + "/marquill").c_str(), 0700);
+            chmod((machine.runtime() + "/marquill").c_str(), c.relayFolderMode);
+        }
+        Harness h("", settingsWithBrowser("/usr/bin/chromium"), savedPage(machine));
+        h.platform.programsStart = c.relayStarts;
+        h.command(base::CMD_TEST_PAGE);
+        std::vector<std::string> started;
+        for (const auto& p : h.platform.startedPrograms) started.push_back(p.program);
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(h.platform.startedPrograms.back().arguments.size(), 1u);
+    }
+}
+
+TEST(TestPage, OpensThePageInABrowserThatRunsUnderARelay) {
+    struct Case {
+        const char* rule;
+        std::optional<std::string> answer;
+        std::size_t started;   // a relay that does not confirm is started anew and sorts it out
+    };
+    const Case cases[] = {
+        {"opened", "opened\n", 0},
+        {"failed", "failed\n", 1},
+        {"garbled", std::string("\xff\0op", 4), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BrowserMachine machine;
+        machine.useRuntimeFolder();
+        const std::string page = savedPage(machine);
+        Harness h("", settingsWithBrowser("/usr/bin/chromium"), page);
+        mkdir((machine.runtime() + "/marquill").c_str(), 0700);
+        StandInRelay relay(platform::RelaySocketOf(machine.runtime() + "/marquill", "/usr/bin/chromium"), c.answer);
+        h.command(base::CMD_TEST_PAGE);
+        EXPECT_EQ(relay.requests(), std::vector<std::string>{"open " + document::PathToFileUrl(page)});
+        EXPECT_EQ(h.platform.startedPrograms.size(), c.started);
+    }
+}
+
+TEST(ReloadAfterSave, AsksTheRelayOnlyAfterASuccessfulSaveWithReloadOn) {
+    struct Case {
+        const char* rule;
+        int reload;
+        std::string browser;
+        bool saveFails;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"reload on", 1, "/usr/bin/chromium", false, true},
+        {"reload off", 0, "/usr/bin/chromium", false, false},
+        {"a failed save", 1, "/usr/bin/chromium", true, false},
+        {"another family", 1, "/usr/bin/firefox", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BrowserMachine machine;
+        machine.useRuntimeFolder();
+        const std::string page = savedPage(machine);
+        Harness h("", settingsWithBrowser(c.browser, c.reload), page);
+        ASSERT_EQ(platform::RelayFolder(), machine.runtime() + "/marquill");
+        StandInRelay relay(platform::RelaySocketOf(platform::RelayFolder(), c.browser), std::string("reloaded 1\n"));
+        h.typeOver("<P>changed\r\n");
+        if (c.saveFails) std::filesystem::remove_all(machine.dir.file("web site"));
+        EXPECT_EQ(h.command(base::CMD_SAVE), c.saveFails ? 0 : 1);
+        const std::vector<std::string> expected{"reload " + document::PathToFileUrl(page)};
+        EXPECT_EQ(relay.requests(), c.asked ? expected : std::vector<std::string>{});
+        EXPECT_EQ(h.messageTexts().size(), c.saveFails ? 1u : 0u);
+    }
+}
+
+TEST(ReloadAfterSave, ARelayThatAnswersBadlyOrNeverCostsOnlyTheTimeLimit) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>("\xffgarbage"), std::optional<std::string>()}) {
+        BrowserMachine machine;
+        machine.useRuntimeFolder();
+        Harness h("", settingsWithBrowser("/usr/bin/chromium", 1), savedPage(machine));
+        StandInRelay relay(platform::RelaySocketOf(platform::RelayFolder(), "/usr/bin/chromium"), answer);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(h.command(base::CMD_SAVE), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+        EXPECT_EQ(relay.requests().size(), 1u);
+        EXPECT_TRUE(h.messageTexts().empty());
+    }
+}
+
+TEST(ReloadAfterSave, WithoutARunningRelayNothingHappens) {
+    BrowserMachine machine;
+    machine.useRuntimeFolder();
+    Harness h("", settingsWithBrowser("/usr/bin/chromium", 1), savedPage(machine));
+    EXPECT_EQ(h.command(base::CMD_BROWSER_RELOAD), 0);
+    EXPECT_EQ(h.command(base::CMD_SAVE), 1);
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_TRUE(h.platform.startedPrograms.empty());
+}
+
+}   // namespace
