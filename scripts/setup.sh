@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev gcc perl nodejs)
+          libgtest-dev libgmock-dev libbenchmark-dev gcc perl nodejs chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,159 @@
+// Test Page starting real programs: what the Default names is one file name, taken literally,
+// and a Chromium-family browser reloads the saved page through the relay.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/commands.h"
+#include "document/file_dialogs.h"
+#include "platform/program_start.h"
+#include "platform/relay_client.h"
+#include "settings/browser_pages.h"
+#include "tests/core/browser_machine.h"
+#include "tests/core/harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::BrowserMachine;
+using testing_support::Harness;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+    for (auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(20ms))
+        if (condition()) return true;
+    return condition();
+}
+
+std::string savedPage(const BrowserMachine& machine, std::string_view text) {
+    const std::string page = machine.dir.file("site/index.htm");
+    std::filesystem::create_directories(machine.dir.file("site"));
+    writeFile(page, text);
+    return page;
+}
+
+TEST(TestPageStart, ADefaultWithShellSyntaxIsOneFileNameAndNothingElseRuns) {
+    BrowserMachine machine;
+    const std::string d = machine.dir.path().string();
+    const std::string browser =
+        d + "/br; touch " + d + "/semicolon $(touch " + d + "/dollar) `touch " + d + "/backquote`";
+    const auto nothingElseRan = [&] {
+        for (const char* name : {"semicolon", "dollar", "backquote", "dollar)", "backquote`"})
+            if (std::filesystem::exists(d + "/" + name)) return false;
+        return true;
+    };
+    for (bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "the file exists" : "no such file");
+        if (exists) machine.program(browser, true, "#!/bin/sh\necho \"$PWD $*\" > '" + d + "/started'\n");
+        Harness h("", "[Browsers]\r\nDefault=" + browser + "\r\n", savedPage(machine, "<P>page"));
+        h.platform.startsRealPrograms = true;
+        h.command(base::CMD_TEST_PAGE);
+        if (exists) {
+            ASSERT_TRUE(eventually([&] { return std::filesystem::exists(d + "/started"); }));
+            // Started from its own folder, which the slashes in the name make a deep one.
+            const std::string folder = browser.substr(0, browser.rfind('/'));
+            EXPECT_EQ(readFile(d + "/started"), folder + " " + document::PathToFileUrl(d + "/site/index.htm") + "\n");
+        } else {
+            std::this_thread::sleep_for(200ms);
+        }
+        EXPECT_TRUE(nothingElseRan());
+        EXPECT_TRUE(h.messageTexts().empty());
+    }
+}
+
+TEST(TestPageStart, ADefaultThatCannotStartStartsNothingAndSaysNothing) {
+    BrowserMachine machine;
+    const std::string cases[] = {
+        machine.dir.file("missing"),
+        machine.dir.file("bin"),
+        machine.program(machine.dir.file("not-executable"), false),
+    };
+    for (const std::string& browser : cases) {
+        SCOPED_TRACE(browser);
+        Harness h("", "[Browsers]\r\nDefault=" + browser + "\r\n", savedPage(machine, "<P>page"));
+        h.platform.startsRealPrograms = true;
+        h.command(base::CMD_TEST_PAGE);
+        EXPECT_TRUE(h.messageTexts().empty());
+        EXPECT_FALSE(platform::StartDetachedProgram(browser, {}, ""));
+    }
+}
+
+// Debian's chromium, headless, under a wrapper whose name keeps it in the Chromium family. It
+// runs without its sandbox only where the test runs as root, which the sandbox refuses.
+class RealChromium {
+public:
+    static constexpr const char* PROGRAM = "/usr/bin/chromium";
+
+    explicit RealChromium(BrowserMachine& machine) : machine_(machine) {
+        std::string flags =
+            "--headless --disable-gpu --no-first-run --disable-background-networking "
+            "--disable-component-update --disable-sync --user-data-dir=" +
+            machine.dir.file("profile");
+        if (geteuid() == 0) flags += " --no-sandbox";
+        wrapper_ = machine.program(
+            machine.dir.file("browsers/chromium-headless"), true,
+            "#!/bin/sh\necho $$ > \"" + pidFile() + "\"\nexec " + PROGRAM + " " + flags + " \"$@\" 2>/dev/null\n");
+    }
+    ~RealChromium() {
+        if (std::filesystem::exists(pidFile())) kill(std::stoi(readFile(pidFile())), SIGTERM);
+    }
+    const std::string& program() const { return wrapper_; }
+    std::string socket() const { return platform::RelaySocketOf(platform::RelayFolder(), wrapper_); }
+    // The page's title as the browser shows it, through the relay.
+    std::string titleOf(const std::string& url) const {
+        const auto pages = platform::AskRelay(socket(), "pages", 1000);
+        const std::string prefix = url + "\t";
+        if (!pages) return {};
+        const std::size_t at = pages->find(prefix);
+        if (at == std::string::npos) return {};
+        const std::size_t start = at + prefix.size();
+        return pages->substr(start, pages->find('\n', start) - start);
+    }
+
+private:
+    std::string pidFile() const { return machine_.dir.file("browser.pid"); }
+    BrowserMachine& machine_;
+    std::string wrapper_;
+};
+
+TEST(TestPageStart, ChromiumShowsThePageAndReloadsItAfterEachSave) {
+    if (!std::filesystem::exists(RealChromium::PROGRAM)) GTEST_SKIP() << "Debian's chromium is not installed";
+    BrowserMachine machine;
+    machine.useRuntimeFolder();
+    RealChromium chromium(machine);
+    const std::string page = savedPage(machine, "<TITLE>First</TITLE><P>first");
+    const std::string url = document::PathToFileUrl(page);
+    Harness h("", "[Options]\r\nReload=1\r\n[Browsers]\r\nDefault=" + chromium.program() + "\r\n", page);
+    h.platform.ownPath = MARQUILL_PROGRAM;
+    h.platform.startsRealPrograms = true;
+
+    h.command(base::CMD_TEST_PAGE);
+    ASSERT_TRUE(eventually([&] { return chromium.titleOf(url) == "First"; }));
+
+    h.typeOver("<TITLE>Second</TITLE><P>second");
+    const auto saved = std::chrono::steady_clock::now();
+    ASSERT_EQ(h.command(base::CMD_SAVE), 1);
+    const auto answered = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return chromium.titleOf(url) == "Second"; }, 5s));
+    const auto shown = std::chrono::steady_clock::now();
+    const auto ms = [&](auto t) { return std::chrono::duration_cast<std::chrono::milliseconds>(t - saved).count(); };
+    std::cout << "[ reload  ] answered " << ms(answered) << " ms after the save, new text shown after " << ms(shown)
+              << " ms\n";
+    EXPECT_EQ(settings::ReloadPageInBrowser(chromium.program(), url), 1);
+
+    // A second Test Page opens the page in the same browser instead of starting another.
+    h.command(base::CMD_TEST_PAGE);
+    EXPECT_TRUE(eventually([&] {
+        return platform::AskRelay(chromium.socket(), "pages", 1000) == url + "\tSecond\n" + url + "\tSecond\n";
+    }));
+    EXPECT_TRUE(h.platform.startedPrograms.size() == 1u);
+    EXPECT_TRUE(h.messageTexts().empty());
+}
+
+}   // namespace
