@@ -2,6 +2,8 @@
 // editor for long.
 #include "settings/browser_pages.h"
 
+#include <filesystem>
+
 #include "base/decimal.h"
 #include "base/paths.h"
 #include "platform/platform.h"
@@ -21,21 +23,31 @@ std::string folderOf(const std::string& program) {
     return program.find('/') == std::string::npos ? std::string() : base::DirectoryOf(program);
 }
 
+// A relative path would mean something else once the program's folder is the current one.
+std::string absoluteProgram(const std::string& program) {
+    if (program.empty() || program[0] == '/' || program.find('/') == std::string::npos) return program;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(program, error);
+    return error ? program : absolute.lexically_normal().string();
+}
+
 }   // namespace
 
 std::string RelayProgram() { return base::DirectoryOf(platform::ui().programPath()) + "/" + RELAY_NAME; }
 
 void ShowPageInBrowser(const std::string& browser, const std::string& url) {
     platform::Platform& ui = platform::ui();
-    const std::string folder = folderOf(browser);
+    const std::string program = absoluteProgram(browser);
+    const std::string folder = folderOf(program);
     if (IsChromiumFamily(browser)) {
         if (const std::string relayFolder = platform::RelayFolder(); !relayFolder.empty()) {
+            // The socket goes by the path as the settings spell it, so any later editor finds it.
             const std::string socket = platform::RelaySocketOf(relayFolder, browser);
             if (platform::AskRelay(socket, "open " + url, OPEN_TIME_LIMIT_MS) == "opened\n") return;
-            if (ui.startProgram(RelayProgram(), {socket, url, browser}, folder)) return;
+            if (ui.startProgram(RelayProgram(), {socket, url, program}, folder)) return;
         }
     }
-    (void)ui.startProgram(browser, {url}, folder);
+    (void)ui.startProgram(program, {url}, folder);
 }
 
 int ReloadPageInBrowser(const std::string& browser, const std::string& url) {

@@ -1,5 +1,6 @@
 // Test Page starting real programs: what the Default names is one file name, taken literally,
 // and a Chromium-family browser reloads the saved page through the relay.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -82,6 +83,19 @@ TEST(TestPageStart, ADefaultThatCannotStartStartsNothingAndSaysNothing) {
         EXPECT_TRUE(h.messageTexts().empty());
         EXPECT_FALSE(platform::StartDetachedProgram(browser, {}, ""));
     }
+}
+
+TEST(ProgramStart, HandsTheProgramNoDescriptorOfOurs) {
+    BrowserMachine machine;
+    machine.environment.set("FAKE_BROWSER_MODE", "close");
+    machine.environment.set("FAKE_BROWSER_LOG", machine.dir.file("log"));
+    const int inherited = open("/dev/null", O_RDONLY);   // not close-on-exec
+    ASSERT_GE(inherited, 3);
+    EXPECT_TRUE(platform::StartDetachedProgram(FAKE_BROWSER_PROGRAM, {}, machine.dir.path().string()));
+    close(inherited);
+    ASSERT_TRUE(eventually([&] { return readFile(machine.dir.file("log")).find('\n') != std::string::npos; }));
+    EXPECT_EQ(readFile(machine.dir.file("log")).substr(0, readFile(machine.dir.file("log")).find('\n')),
+              "descriptors 0 1 2");
 }
 
 // Debian's chromium, headless, under a wrapper whose name keeps it in the Chromium family. It

@@ -114,13 +114,15 @@ TEST(TestPage, WarnsAndStartsNothingWithoutADefaultOrASavedPage) {
 }
 
 TEST(TestPage, StartsTheBrowserOnTheFileUrlFromTheBrowsersFolder) {
+    const std::string here = std::filesystem::current_path().string();
     struct Case {
-        std::string browser, folder;
+        std::string browser, program, folder;
     };
     const Case cases[] = {
-        {"/opt/web browser/netscape", "/opt/web browser"},
-        {"/opt/x/a b; touch $(y) `z`", "/opt/x"},
-        {"firefox", ""},   // found on PATH; the current folder stays
+        {"/opt/web browser/netscape", "/opt/web browser/netscape", "/opt/web browser"},
+        {"/opt/x/a b; touch $(y) `z`", "/opt/x/a b; touch $(y) `z`", "/opt/x"},
+        {"firefox", "firefox", ""},   // found on PATH; the current folder stays
+        {"opt/../web/netscape", here + "/web/netscape", here + "/web"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.browser);
@@ -131,7 +133,7 @@ TEST(TestPage, StartsTheBrowserOnTheFileUrlFromTheBrowsersFolder) {
         h.command(base::CMD_TEST_PAGE);
         ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
         const auto& started = h.platform.startedPrograms[0];
-        EXPECT_EQ(started.program, c.browser);
+        EXPECT_EQ(started.program, c.program);
         EXPECT_EQ(started.arguments, std::vector<std::string>{"file://" + machine.dir.file("web%20site/index.htm")});
         EXPECT_EQ(started.folder, c.folder);
         EXPECT_TRUE(h.messageTexts().empty());
