@@ -87,7 +87,7 @@ TEST(TestPageStart, ADefaultThatCannotStartStartsNothingAndSaysNothing) {
 
 TEST(ProgramStart, HandsTheProgramNoDescriptorOfOurs) {
     BrowserMachine machine;
-    machine.environment.set("FAKE_BROWSER_MODE", "close");
+    machine.environment.set("FAKE_BROWSER_MODE", "exit");
     machine.environment.set("FAKE_BROWSER_LOG", machine.dir.file("log"));
     const int inherited = open("/dev/null", O_RDONLY);   // not close-on-exec
     ASSERT_GE(inherited, 3);

@@ -1,7 +1,7 @@
 // A stand-in browser for the relay's tests: speaks the DevTools protocol on descriptors 3 and 4
 // as Chromium does with --remote-debugging-pipe, and logs what it was asked to do.
 //   FAKE_BROWSER_MODE  "pages" (default): answers; "garbage": answers nothing but junk;
-//                      "close": closes the pipe at once and lives on for a while
+//                      "close": closes the pipe at once and lives on for a while; "exit": ends
 //   FAKE_BROWSER_LOG   a file that receives "descriptors ...", "reload URL" and "created URL" lines
 #include <dirent.h>
 #include <unistd.h>
@@ -93,10 +93,11 @@ int main(int argc, char** argv) {
     logLine(descriptors);
     logLine("pid " + std::to_string(getpid()));
     const std::string mode = std::getenv("FAKE_BROWSER_MODE") ? std::getenv("FAKE_BROWSER_MODE") : "pages";
+    if (mode == "exit") return 0;
     if (mode == "close") {
         close(3);
         close(4);
-        sleep(3);
+        sleep(1);
         return 0;
     }
     std::vector<Page> pages;
