@@ -65,6 +65,16 @@ bool isCombo(ControlKind kind) { return kind == ControlKind::ComboBox || kind ==
 
 // The label a field is named by: the nearest one on its left on the same row, or above it in
 // the same column.
+// A field without a label of its own is named by the frame around it.
+const ControlTemplate* frameAround(const DialogTemplate& dialog, const ControlTemplate& field) {
+    for (const ControlTemplate& frame : dialog.controls)
+        if (frame.kind == ControlKind::GroupBox && frame.text && *frame.text && frame.x <= field.x &&
+            frame.y <= field.y && field.x + field.width <= frame.x + frame.width &&
+            field.y + field.height <= frame.y + frame.height)
+            return &frame;
+    return nullptr;
+}
+
 const ControlTemplate* labelOf(const DialogTemplate& dialog, const ControlTemplate& field) {
     const int fieldHeight = isCombo(field.kind) ? COMBO_FIELD_HEIGHT : field.height;
     const ControlTemplate* best = nullptr;
@@ -86,7 +96,7 @@ const ControlTemplate* labelOf(const DialogTemplate& dialog, const ControlTempla
             best = &label;
         }
     }
-    return best;
+    return best ? best : frameAround(dialog, field);
 }
 
 // A multi-line field's text with CR LF line ends, as the core's texts have them.

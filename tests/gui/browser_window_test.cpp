@@ -33,7 +33,7 @@ TEST(BrowserWindow, SetupDialogShowsTheBrowsersAndStoresWhatTheUserChooses) {
         window.create("");
         window.show();
         QStringList items;
-        QString caption, shownNumber, numberAfterRadio;
+        QString caption, shownNumber, numberName, numberAfterRadio;
         QImage picture;
         gui_support::whenModal([&](QWidget* dialog) {
             caption = dialog->windowTitle();
@@ -43,6 +43,7 @@ TEST(BrowserWindow, SetupDialogShowsTheBrowsersAndStoresWhatTheUserChooses) {
             ASSERT_TRUE(list && number && netscape && dialog->findChild<QLineEdit*>("control103"));
             for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
             shownNumber = number->text();
+            numberName = number->accessibleName();
             netscape->click();
             numberAfterRadio = number->text();
             list->setCurrentRow(0);
@@ -54,6 +55,7 @@ TEST(BrowserWindow, SetupDialogShowsTheBrowsersAndStoresWhatTheUserChooses) {
         EXPECT_EQ(caption, "Web Browsers Setup");
         EXPECT_EQ(items, (QStringList{"/opt/a/browser", "/opt/b/browser"}));
         EXPECT_EQ(shownNumber, "7");
+        EXPECT_EQ(numberName, "Reload Value");   // the frame names the field that has no label
         EXPECT_EQ(numberAfterRadio, "32782");
         EXPECT_FALSE(picture.isNull());
         if (const char* shot = std::getenv("MARQUILL_SCREENSHOT")) picture.save(shot);
