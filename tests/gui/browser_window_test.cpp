@@ -1,4 +1,5 @@
-// "Browsers Setup..." on the real window: the dialog built from its template, acted on by id.
+// The browser commands on the real window: the setup dialog built from its template and acted on by
+// id, and Test Page with the reload after Save in Debian's chromium.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,11 +11,14 @@
 
 #include "base/app_state.h"
 #include "base/commands.h"
+#include "document/file_dialogs.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
 #include "shell/window_class.h"
 #include "tests/core/browser_machine.h"
 #include "tests/core/harness.h"
+#include "tests/core/real_chromium.h"
 #include "tests/gui/gui_support.h"
 
 using testing_support::readFile;
@@ -62,6 +66,64 @@ TEST(BrowserWindow, SetupDialogShowsTheBrowsersAndStoresWhatTheUserChooses) {
     }
     EXPECT_EQ(readFile(settings),
               "[Browsers]\r\nlast1=/opt/b/browser\r\nlast2=/opt/a/browser\r\nID=32782\r\nDefault=/opt/a/browser\r\n");
+    gui_support::takePendingQuit();
+    platform::installPlatform(nullptr);
+}
+
+namespace {
+
+// The Qt platform, but with the editor's own program path, so that the relay is found beside it.
+class EditorPlatform final : public platform::Platform {
+public:
+    int messageBox(std::string_view t, std::string_view c, int s) override { return qt_.messageBox(t, c, s); }
+    int runDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override { return qt_.runDialog(d, p); }
+    platform::FileDialogResult chooseFile(const platform::FileDialogRequest& r) override { return qt_.chooseFile(r); }
+    std::optional<std::uint32_t> chooseColour(std::uint32_t i, platform::CustomColours& c) override {
+        return qt_.chooseColour(i, c);
+    }
+    std::time_t now() override { return qt_.now(); }
+    std::tm localTime(std::time_t t) override { return qt_.localTime(t); }
+    bool startProgram(const std::string& p, const std::vector<std::string>& a, const std::string& f) override {
+        return qt_.startProgram(p, a, f);
+    }
+    std::string programPath() override { return MARQUILL_PROGRAM; }
+    bool openHelp(const std::string& f) override { return qt_.openHelp(f); }
+    void setWaitCursor(bool w) override { qt_.setWaitCursor(w); }
+    bool applyDialogStyle() override { return qt_.applyDialogStyle(); }
+
+private:
+    platform::qt::QtPlatform qt_;
+};
+
+}   // namespace
+
+TEST(BrowserWindow, TestPageShowsThePageInChromiumAndSaveReloadsIt) {
+    if (!testing_support::RealChromium::installed()) GTEST_SKIP() << "Debian's chromium is not installed";
+    testing_support::BrowserMachine machine;
+    machine.useRuntimeFolder();
+    testing_support::RealChromium chromium(machine);
+    const std::string page = machine.dir.file("index.htm");
+    writeFile(page, "<TITLE>First</TITLE><P>first");
+    const std::string url = document::PathToFileUrl(page);
+    base::resetAppState();
+    EditorPlatform editorPlatform;
+    platform::installPlatform(&editorPlatform);
+    base::app().settingsPath = machine.dir.file("marquill.ini");
+    writeFile(base::app().settingsPath,
+              "[Options]\r\nReload=1\r\n[Browsers]\r\nDefault=" + chromium.program() + "\r\n");
+    {
+        platform::qt::QtMainWindow window(shell::MainWindowClass());
+        window.create(page);
+        window.show();
+        window.actionFor(base::CMD_TEST_PAGE)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.titleOf(url) == "First"; }, 20000));
+        QWidget* editor = window.edit()->widget();
+        editor->setFocus();
+        QTest::keyClicks(editor, "<TITLE>Second</TITLE>");
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(readFile(page), "<TITLE>Second</TITLE><TITLE>First</TITLE><P>first");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.titleOf(url) == "Second"; }, 5000));
+    }
     gui_support::takePendingQuit();
     platform::installPlatform(nullptr);
 }
