@@ -3,6 +3,7 @@
 #include "dialogs/browser_dialog.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/decimal.h"
@@ -10,10 +11,8 @@
 #include "base/message_boxes.h"
 #include "document/file_dialogs.h"
 #include "platform/messages.h"
-#include "platform/platform.h"
+#include "platform/program_start.h"
 #include "resources/browser_template.h"
-#include "settings/browsers.h"
-#include "settings/installed_browsers.h"
 
 namespace dialogs {
 
@@ -40,14 +39,14 @@ constexpr const char* NOT_A_PROGRAM = "%s is not a program that can be started."
 
 void BrowserDlgProc::onInit(DialogHost& host) {
     host.listClear(IDC_BROWSER_LIST);
-    const std::vector<std::string> added = settings::ReadBrowserHistory();
-    for (const std::string& browser : added) host.listInsert(IDC_BROWSER_LIST, 0, browser);
-    if (added.empty())
-        for (const std::string& browser : settings::InstalledBrowsers()) host.listAdd(IDC_BROWSER_LIST, browser);
-    if (const std::string browser = settings::ReadDefaultBrowser(); !browser.empty())
-        host.setItemText(IDC_BROWSER_DEFAULT, browser);
-    if (const std::string id = settings::ReadReloadId(); !id.empty())
-        host.setItemText(IDC_BROWSER_RELOAD_VALUE, std::to_string(static_cast<std::uint16_t>(base::DecimalValue(id))));
+    for (const std::string& browser : choices_.added) host.listInsert(IDC_BROWSER_LIST, 0, browser);
+    if (choices_.added.empty())
+        for (const std::string& browser : choices_.installed) host.listAdd(IDC_BROWSER_LIST, browser);
+    if (!choices_.defaultBrowser.empty()) host.setItemText(IDC_BROWSER_DEFAULT, choices_.defaultBrowser);
+    if (!choices_.reloadId.empty()) {
+        const auto number = static_cast<std::uint16_t>(base::DecimalValue(choices_.reloadId));
+        host.setItemText(IDC_BROWSER_RELOAD_VALUE, std::to_string(number));
+    }
     chooseRadio(host, IDC_BROWSER_OTHER);
 }
 
@@ -61,12 +60,12 @@ void BrowserDlgProc::chooseRadio(DialogHost& host, int id) {
 void BrowserDlgProc::addBrowser(DialogHost& host) {
     const auto chosen = document::ChooseBrowseFile(document::BROWSE_FILTER_PROGRAMS);
     if (!chosen) return;
-    if (!settings::IsStartableProgram(*chosen)) {
+    if (!platform::IsStartableProgram(*chosen)) {
         base::WarnBox(NOT_A_PROGRAM, *chosen);
         return;
     }
     host.listInsert(IDC_BROWSER_LIST, 0, *chosen);
-    settings::AddBrowserToHistory(*chosen);
+    writes_.addBrowser(*chosen);
 }
 
 void BrowserDlgProc::setDefault(DialogHost& host) {
@@ -75,7 +74,7 @@ void BrowserDlgProc::setDefault(DialogHost& host) {
     const std::string browser = host.listItem(IDC_BROWSER_LIST, selected);
     if (browser.empty()) return;
     host.setItemText(IDC_BROWSER_DEFAULT, browser);
-    settings::WriteDefaultBrowser(browser);
+    writes_.setDefaultBrowser(browser);
 }
 
 void BrowserDlgProc::onCommand(DialogHost& host, int id, int) {
@@ -89,19 +88,13 @@ void BrowserDlgProc::onCommand(DialogHost& host, int id, int) {
     case platform::IDOK: {
         const auto number =
             base::ReadDialogNumber(host.itemText(IDC_BROWSER_RELOAD_VALUE), base::NumberField::Unsigned);
-        settings::WriteReloadId(static_cast<unsigned>(number.value_or(0)));
+        reloadNumber_ = static_cast<unsigned>(number.value_or(0));
         host.end(1);
         break;
     }
     case platform::IDCANCEL: host.end(0); break;
     default: break;
     }
-}
-
-std::intptr_t BrowsersSetup(std::intptr_t) {
-    BrowserDlgProc procedure;
-    platform::ui().runDialog(BrowserDlgBox, procedure);
-    return 0;
 }
 
 }   // namespace dialogs

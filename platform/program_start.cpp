@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,11 @@ void closeDescriptorsFrom(int first, int keep) {
 }
 
 }   // namespace
+
+bool IsStartableProgram(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
 
 bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& folder) {

@@ -10,6 +10,9 @@ namespace platform {
 // Starts program with the arguments in folder (empty: the current one), detached, so that it
 // outlives this process, and with no descriptor of ours beyond the standard three. A program
 // named without '/' is looked for on PATH. False when it could not be started.
+// A regular file (or a link to one) that this user may run.
+[[nodiscard]] bool IsStartableProgram(const std::string& path);
+
 [[nodiscard]] bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
                                         const std::string& folder);
 

@@ -1,9 +1,6 @@
 // The keys of [Browsers], read and written at the moment of use.
 #include "settings/browsers.h"
 
-#include <unistd.h>
-
-#include <sys/stat.h>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -53,11 +50,6 @@ std::vector<std::string> ReadBrowserHistory() {
 void AddBrowserToHistory(std::string_view path) {
     document::PushHistory(path, BROWSERS_SECTION, HISTORY_BASE, historyLength(), settingsFile(),
                           document::HistoryValues::Whole);
-}
-
-bool IsStartableProgram(const std::string& path) {
-    struct stat info {};
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 bool IsChromiumFamily(const std::string& path) {

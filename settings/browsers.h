@@ -2,6 +2,7 @@
 // the history list of browser programs; and which programs are browsers that can reload a page.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ void WriteReloadId(unsigned number);
 [[nodiscard]] std::vector<std::string> ReadBrowserHistory();
 void AddBrowserToHistory(std::string_view path);
 
-// A regular file (or a link to one) that this user may run.
-[[nodiscard]] bool IsStartableProgram(const std::string& path);
+// Command 802: the browsers setup dialog; OK stores its reload number.
+std::intptr_t BrowsersSetup(std::intptr_t);
+
 // A browser of the Chromium family: its file name, or the name a link to it resolves to, begins
 // with "chromium", "chrome" or "google-chrome". Only these can reload a page for the editor.
 [[nodiscard]] bool IsChromiumFamily(const std::string& path);

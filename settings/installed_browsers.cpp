@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/profile.h"
-#include "settings/browsers.h"
+#include "platform/program_start.h"
 
 namespace settings {
 
@@ -65,12 +65,12 @@ std::vector<std::string> applicationFolders() {
 // A program named without '/' is looked for on PATH, as the program start does.
 std::optional<std::string> onPath(const std::string& program) {
     if (program.find('/') != std::string::npos) {
-        if (IsStartableProgram(program)) return program;
+        if (platform::IsStartableProgram(program)) return program;
         return std::nullopt;
     }
     for (const std::string& folder : splitList(environment("PATH", "/usr/bin:/bin"), ':')) {
         const std::string candidate = folder + "/" + program;
-        if (IsStartableProgram(candidate)) return candidate;
+        if (platform::IsStartableProgram(candidate)) return candidate;
     }
     return std::nullopt;
 }

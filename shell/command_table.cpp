@@ -5,7 +5,7 @@
 
 #include "base/commands.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/browser_dialog.h"
+#include "settings/browsers.h"
 #include "shell/browser_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
@@ -42,7 +42,7 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_HELP, HelpCommand},
     {CMD_ABOUT, aboutCommand},
     {CMD_TEST_PAGE, TestPage},
-    {CMD_BROWSERS_SETUP, dialogs::BrowsersSetup},
+    {CMD_BROWSERS_SETUP, settings::BrowsersSetup},
     {CMD_BROWSER_RELOAD, ReloadBrowser},
     {CMD_OPEN_RECENT, OpenRecentCommand},
     {CMD_RECENT_FIRST, recentFile<1>},
