@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -40,7 +41,8 @@ void closeInheritedDescriptors() {
 
 int openInRunningRelay(const std::string& socketPath, const std::string& url) {
     for (int i = 0; i < FORWARD_TRIES; ++i) {
-        if (platform::AskRelay(socketPath, "open " + url, REQUEST_READ_MS + REQUEST_WORK_MS)) return 0;
+        if (const auto answer = platform::AskRelay(socketPath, "open " + url, REQUEST_READ_MS + REQUEST_WORK_MS))
+            return *answer == "opened\n" ? 0 : 1;
         usleep(100 * 1000);
     }
     return 1;
