@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 namespace platform {
 
@@ -38,7 +41,7 @@ void closeDescriptorsFrom(int first, int keep) {
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execvp(program, argv);
+        execv(program, argv);
         error = errno;
     }
     (void)!write(report, &error, sizeof error);
@@ -52,9 +55,27 @@ bool IsStartableProgram(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+std::string FindProgramOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    const std::string_view folders = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        // An empty entry would mean the current folder; a program is never taken from there.
+        if (end > start) {
+            const std::string candidate = std::string(folders.substr(start, end - start)) + "/" + name;
+            if (IsStartableProgram(candidate)) return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& folder) {
-    if (program.empty()) return false;
+    // Found here, before the fork: execv, unlike execvp, never hands a file without "#!" to the shell.
+    const std::string file = program.find('/') == std::string::npos ? FindProgramOnPath(program) : program;
+    if (file.empty()) return false;
     // Everything the child needs is made before the fork.
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -64,7 +85,7 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return false;
     const pid_t child = fork();
-    if (child == 0) runProgram(program.c_str(), argv.data(), folder.c_str(), report[1]);
+    if (child == 0) runProgram(file.c_str(), argv.data(), folder.c_str(), report[1]);
     close(report[1]);
     bool started = false;
     if (child > 0) {

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The first program of that name in the folders of PATH; empty when there is none.
+[[nodiscard]] std::string FindProgramOnPath(const std::string& name);
+
 // Starts program with the arguments in folder (empty: the current one), detached, so that it
 // outlives this process, and with no descriptor of ours beyond the standard three. A program
 // named without '/' is looked for on PATH. False when it could not be started.

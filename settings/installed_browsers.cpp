@@ -64,15 +64,9 @@ std::vector<std::string> applicationFolders() {
 
 // A program named without '/' is looked for on PATH, as the program start does.
 std::optional<std::string> onPath(const std::string& program) {
-    if (program.find('/') != std::string::npos) {
-        if (platform::IsStartableProgram(program)) return program;
-        return std::nullopt;
-    }
-    for (const std::string& folder : splitList(environment("PATH", "/usr/bin:/bin"), ':')) {
-        const std::string candidate = folder + "/" + program;
-        if (platform::IsStartableProgram(candidate)) return candidate;
-    }
-    return std::nullopt;
+    const std::string found = program.find('/') == std::string::npos ? platform::FindProgramOnPath(program) : program;
+    if (found.empty() || !platform::IsStartableProgram(found)) return std::nullopt;
+    return found;
 }
 
 // The first word of an Exec line, its quotes removed; "env NAME=value" in front is skipped.

@@ -76,6 +76,8 @@ TEST(TestPageStart, ADefaultThatCannotStartStartsNothingAndSaysNothing) {
         machine.dir.file("missing"),
         machine.dir.file("bin"),
         machine.program(machine.dir.file("not-executable"), false),
+        // Executable, but with no "#!" line: no shell is asked to read it.
+        machine.program(machine.dir.file("no-interpreter"), true, "touch " + machine.dir.file("ran") + "\n"),
     };
     for (const std::string& browser : cases) {
         SCOPED_TRACE(browser);
@@ -85,6 +87,8 @@ TEST(TestPageStart, ADefaultThatCannotStartStartsNothingAndSaysNothing) {
         EXPECT_TRUE(h.messageTexts().empty());
         EXPECT_FALSE(platform::StartDetachedProgram(browser, {}, ""));
     }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(std::filesystem::exists(machine.dir.file("ran")));
 }
 
 TEST(ProgramStart, HandsTheProgramNoDescriptorOfOurs) {
