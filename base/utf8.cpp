@@ -64,4 +64,11 @@ int characterLength(std::string_view text, int offset, bool utf8) {
     return n == 0 ? 1 : n;
 }
 
+int characterStart(std::string_view text, int offset) {
+    const auto continues = [&](int i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    if (offset <= 0 || offset >= static_cast<int>(text.size())) return offset;
+    for (int back = 0; back < 3 && offset > 0 && continues(offset); ++back) --offset;
+    return offset;
+}
+
 }   // namespace base

@@ -37,7 +37,9 @@ public:
     virtual void setText(std::string_view text) = 0;
 
     virtual Selection selection() const = 0;
-    // Offsets are clamped to the text; a reversed pair is put in order.
+    // Where the caret stands: the end that setSelection was given last, or after an insertion.
+    virtual int caret() const = 0;
+    // Offsets are clamped to the text; a reversed pair is put in order, the caret at end.
     virtual void setSelection(int start, int end) = 0;
     // Undoable. Refused whole (returns false, raises out-of-space) when the result would pass the limit.
     virtual bool replaceSelection(std::string_view text) = 0;

@@ -17,6 +17,7 @@ std::string& MemoryEdit::clipboard() {
 void MemoryEdit::setText(std::string_view text) {
     text_ = text;
     selection_ = {};
+    caret_ = 0;
     undo_.clear();
     groupRemembered_ = false;
 }
@@ -33,6 +34,11 @@ void MemoryEdit::setSelection(int start, int end) {
     const int n = length();
     start = std::clamp(start, 0, n);
     end = std::clamp(end, 0, n);
+    if (isUtf8()) {
+        start = base::characterStart(text_, start);
+        end = base::characterStart(text_, end);
+    }
+    caret_ = end;
     if (start > end) std::swap(start, end);
     selection_ = {start, end};
 }
@@ -42,7 +48,7 @@ void MemoryEdit::remember() {
         if (groupRemembered_) return;
         groupRemembered_ = true;
     }
-    undo_.push_back({text_, selection_});
+    undo_.push_back({text_, selection_, caret_});
 }
 
 void MemoryEdit::changed() {
@@ -60,6 +66,7 @@ bool MemoryEdit::replaceSelection(std::string_view text) {
     text_.replace(selection_.start, removed, text);
     const int caret = selection_.start + static_cast<int>(text.size());
     selection_ = {caret, caret};
+    caret_ = caret;
     changed();
     return true;
 }
@@ -83,6 +90,7 @@ void MemoryEdit::undo() {
     if (undo_.empty()) return;
     text_ = std::move(undo_.back().text);
     selection_ = undo_.back().selection;
+    caret_ = undo_.back().caret;
     undo_.pop_back();
     changed();
 }

@@ -17,6 +17,7 @@ public:
     void setText(std::string_view text) override;
 
     Selection selection() const override { return selection_; }
+    int caret() const override { return caret_; }
     void setSelection(int start, int end) override;
     bool replaceSelection(std::string_view text) override;
 
@@ -52,12 +53,14 @@ private:
     struct Snapshot {
         std::string text;
         Selection selection;
+        int caret;
     };
     void remember();
     void changed();
 
     std::string text_;
     Selection selection_;
+    int caret_ = 0;
     std::vector<Snapshot> undo_;
     int groupDepth_ = 0;
     bool groupRemembered_ = false;

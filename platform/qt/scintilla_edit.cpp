@@ -1,6 +1,8 @@
-// The QScintilla edit control. Positions are Scintilla's byte positions; whole-text and range
-// transfers use lengths, so NUL bytes survive. Changes are gathered in a batch per call or
-// event and announced once at its end.
+// The QScintilla edit control. The control always holds UTF-8, so that every character shows as
+// itself: a UTF-8 document is held as its own bytes, a Windows-1252 one as the UTF-8 form of its
+// characters, turned back into its own bytes at every call and counted in characters (one per
+// byte of the document). Whole-text and range transfers use lengths, so NUL bytes survive.
+// Changes are gathered in a batch per call or event and announced once at its end.
 #include "platform/qt/scintilla_edit.h"
 
 #include <Qsci/qscicommand.h>
@@ -20,11 +22,17 @@
 #include <algorithm>
 
 #include "base/utf8.h"
+#include "base/windows1252.h"
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
 
 namespace platform::qt {
 namespace {
+
+// The undo history's marks of a change of encoding: the encoding the document has after it.
+constexpr int BECOMES_UTF8 = 1;
+constexpr int BECOMES_WINDOWS_1252 = 2;
+constexpr unsigned long UTF32_INDEX = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
 
 // Takes every accelerator's key from QScintilla, so that it reaches the window's shortcut.
 void freeAcceleratorKeys(QsciCommandSet& commands, std::span<const Accelerator> accelerators) {
@@ -37,8 +45,17 @@ void freeAcceleratorKeys(QsciCommandSet& commands, std::span<const Accelerator> 
     }
 }
 
-bool isLatin1(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+bool holdsWindows1252(const QString& text) {
+    const auto characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [](char32_t c) { return base::unicodeToWindows1252(c) >= 0; });
+}
+
+// The characters of a stretch of UTF-8: the bytes that begin one.
+int characterCount(const char* bytes, int length) {
+    int count = 0;
+    for (int i = 0; i < length; ++i) count += (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80;
+    return count;
 }
 
 QByteArray bytesOf(std::string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
@@ -62,14 +79,18 @@ private:
 ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freedKeys) : QsciScintilla(parent) {
     setLexer(new QsciLexerHTML(this));
     setMarginWidth(1, 0);
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, UTF32_INDEX);
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK) | SC_MOD_INSERTCHECK));
-    modifiedConnection_ =
-        connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-                [this](int, int type, const char*, int bytes, int, int, int, int, int, int) { modified(type, bytes); });
+    // The horizontal scroll bar reaches as far as the longest line shown, no further.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK) |
+                                                                  SC_MOD_INSERTCHECK | SC_MOD_CONTAINER));
+    modifiedConnection_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                                  [this](int, int type, const char* text, int bytes, int, int, int, int, int token,
+                                         int) { modified(type, text, bytes, token); });
     freeAcceleratorKeys(*standardCommands(), freedKeys);
-    decideEncoding({});
 }
 
 ScintillaEdit::~ScintillaEdit() { disconnect(modifiedConnection_); }
@@ -78,23 +99,51 @@ void ScintillaEdit::setEditorFont(const QFont& font) { lexer()->setFont(font); }
 
 std::string_view ScintillaEdit::characters() const {
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return {bytes, static_cast<std::size_t>(length())};
+    return {bytes, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))};
 }
 
-std::string ScintillaEdit::text() const { return std::string(characters()); }
+std::string ScintillaEdit::toDocument(std::string_view held) const {
+    return utf8_ ? std::string(held) : base::windows1252FromUtf8(held, base::Unmappable::QuestionMark);
+}
 
-int ScintillaEdit::length() const { return static_cast<int>(SendScintilla(SCI_GETLENGTH)); }
+std::string ScintillaEdit::toHeld(std::string_view bytes) const {
+    return utf8_ ? std::string(bytes) : base::utf8FromWindows1252(bytes);
+}
 
-bool ScintillaEdit::isUtf8() const { return undecided_ ? base::isValidUtf8(characters()) : utf8_; }
+// A Windows-1252 document's offset counts characters: the line's first character from the
+// character index, then the characters within the line.
+long ScintillaEdit::position(int offset) const {
+    if (utf8_) return offset;
+    if (offset >= length()) return SendScintilla(SCI_GETLENGTH);
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset), UTF32_INDEX);
+    const long first = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), UTF32_INDEX);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return SendScintilla(SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), static_cast<long>(offset - first));
+}
+
+int ScintillaEdit::offsetOf(long position) const {
+    if (utf8_) return static_cast<int>(position);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long first = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), UTF32_INDEX);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return static_cast<int>(first + SendScintilla(SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), position));
+}
+
+std::string_view ScintillaEdit::heldRange(long from, long to) const { return characters().substr(from, to - from); }
+
+std::string ScintillaEdit::text() const { return toDocument(characters()); }
+
+int ScintillaEdit::length() const { return offsetOf(SendScintilla(SCI_GETLENGTH)); }
+
+// Only a Windows-1252 text can change its encoding by an edit of the control's own.
+bool ScintillaEdit::isUtf8() const { return undecided_ && !utf8_ ? base::isValidUtf8(text()) : utf8_; }
 
 std::string ScintillaEdit::textRange(int start, int end) const {
-    start = std::clamp(start, 0, length());
-    end = std::clamp(end, 0, length());
+    const int n = length();
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, 0, n);
     if (end <= start) return {};
-    std::string bytes(end - start + 1, '\0');
-    SendScintilla(SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end), bytes.data());
-    bytes.resize(end - start);
-    return bytes;
+    return toDocument(heldRange(position(start), position(end)));
 }
 
 // Emptying the undo history also forgets open undo groups, so they are closed first and opened
@@ -103,35 +152,67 @@ std::string ScintillaEdit::textRange(int start, int end) const {
 void ScintillaEdit::setText(std::string_view text) {
     Batch batch(*this);
     const bool changedBefore = changed_;
-    decideEncoding(text);
+    utf8_ = base::isValidUtf8(text);
+    undecided_ = false;
+    const std::string held = toHeld(text);
     enforcing_ = false;
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(text.size()), text.data());
-    undecided_ = false;
+    SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(held.size()), held.data());
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_BEGINUNDOACTION);
     enforcing_ = true;
     SendScintilla(SCI_GOTOPOS, 0UL);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     changed_ = changedBefore;
 }
 
 Selection ScintillaEdit::selection() const {
-    return {static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)),
-            static_cast<int>(SendScintilla(SCI_GETSELECTIONEND))};
+    return {offsetOf(SendScintilla(SCI_GETSELECTIONSTART)), offsetOf(SendScintilla(SCI_GETSELECTIONEND))};
 }
 
+int ScintillaEdit::caret() const { return offsetOf(SendScintilla(SCI_GETCURRENTPOS)); }
+
+// In a UTF-8 document an offset inside a character moves back to the character's start, so no
+// selection ever ends between the bytes of one.
 void ScintillaEdit::setSelection(int start, int end) {
     const int n = length();
     start = std::clamp(start, 0, n);
     end = std::clamp(end, 0, n);
-    if (start > end) std::swap(start, end);
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), static_cast<long>(end));
+    if (utf8_) {
+        start = base::characterStart(characters(), start);
+        end = base::characterStart(characters(), end);
+    }
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(position(start)), position(end));
 }
 
 bool ScintillaEdit::fits(int inserted, int removed) const { return length() - removed + inserted <= limit_; }
+
+void ScintillaEdit::replaceHeld(long from, long to, std::string_view held) {
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(held.size()), held.data());
+}
+
+// The text the control holds is written again for the document's new encoding, replacing only
+// the stretch that differs. The document's bytes stay as they are, so this is no change of it;
+// the mark in the undo history gives the encoding back when the step is undone.
+void ScintillaEdit::changeEncoding(std::string_view document, bool utf8) {
+    const bool wasReencoding = reencoding_;
+    reencoding_ = true;
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(utf8 ? BECOMES_UTF8 : BECOMES_WINDOWS_1252), 0L);
+    utf8_ = utf8;
+    undecided_ = false;
+    const std::string held = toHeld(document);
+    const std::string_view old = characters();
+    const auto prefix = std::mismatch(old.begin(), old.end(), held.begin(), held.end()).first - old.begin();
+    const auto suffix =
+        std::mismatch(old.rbegin(), old.rend() - prefix, held.rbegin(), held.rend() - prefix).first - old.rbegin();
+    replaceHeld(static_cast<long>(prefix), static_cast<long>(old.size() - suffix),
+                std::string_view(held).substr(prefix, held.size() - prefix - suffix));
+    reencoding_ = wasReencoding;
+}
 
 bool ScintillaEdit::replaceSelection(std::string_view text) {
     Batch batch(*this);
@@ -142,10 +223,22 @@ bool ScintillaEdit::replaceSelection(std::string_view text) {
     }
     if (selected.start == selected.end && text.empty()) return true;
     UndoGroup group(*this);
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(selected.start), static_cast<long>(selected.end));
-    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-    const int caret = selected.start + static_cast<int>(text.size());
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(caret), static_cast<long>(caret));
+    const int caretAfter = selected.start + static_cast<int>(text.size());
+    if (utf8_ && base::isValidUtf8(text)) {
+        replaceHeld(selected.start, selected.end, text);
+    } else {
+        std::string document = this->text();
+        document.replace(selected.start, selected.end - selected.start, text);
+        const bool utf8 = base::isValidUtf8(document);
+        if (utf8 != utf8_) {
+            changeEncoding(document, utf8);
+            noteChange();
+        } else {
+            replaceHeld(position(selected.start), position(selected.end), toHeld(text));
+        }
+    }
+    const long caret = position(caretAfter);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(caret), caret);
     return true;
 }
 
@@ -153,23 +246,24 @@ int ScintillaEdit::lineCount() const { return static_cast<int>(SendScintilla(SCI
 
 int ScintillaEdit::lineIndex(int line) const {
     if (line < 0 || line >= lineCount()) return -1;
-    return static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    return offsetOf(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
 }
 
 int ScintillaEdit::lineFromOffset(int offset) const {
     return static_cast<int>(
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(offset, 0, length()))));
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position(std::clamp(offset, 0, length())))));
 }
 
 int ScintillaEdit::lineLength(int offset) const {
     const auto line = static_cast<unsigned long>(lineFromOffset(offset));
-    return static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, line) - SendScintilla(SCI_POSITIONFROMLINE, line));
+    return offsetOf(SendScintilla(SCI_GETLINEENDPOSITION, line)) - offsetOf(SendScintilla(SCI_POSITIONFROMLINE, line));
 }
 
 std::string ScintillaEdit::line(int line) const {
-    const int start = lineIndex(line);
-    if (start < 0) return {};
-    return textRange(start, static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
+    if (line < 0 || line >= lineCount()) return {};
+    const auto number = static_cast<unsigned long>(line);
+    return toDocument(
+        heldRange(SendScintilla(SCI_POSITIONFROMLINE, number), SendScintilla(SCI_GETLINEENDPOSITION, number)));
 }
 
 bool ScintillaEdit::canUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
@@ -203,17 +297,17 @@ void ScintillaEdit::cut() {
 }
 
 void ScintillaEdit::copy() {
-    const Selection selected = selection();
-    if (selected.start == selected.end) return;
-    QApplication::clipboard()->setMimeData(toMimeData(bytesOf(textRange(selected.start, selected.end)), false));
+    const long from = SendScintilla(SCI_GETSELECTIONSTART);
+    const long to = SendScintilla(SCI_GETSELECTIONEND);
+    if (from == to) return;
+    QApplication::clipboard()->setMimeData(toMimeData(bytesOf(heldRange(from, to)), false));
 }
 
 void ScintillaEdit::paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return;
-    bool rectangular = false;
-    const QByteArray bytes = fromMimeData(data, rectangular);
-    if (!bytes.isEmpty()) replaceSelection({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    const std::string bytes = encodeDocument(data->text(), utf8_);
+    if (!bytes.empty()) replaceSelection(bytes);
 }
 
 void ScintillaEdit::clear() {
@@ -231,23 +325,32 @@ void ScintillaEdit::setWordWrap(bool on) {
     SendScintilla(SCI_SETHSCROLLBAR, static_cast<unsigned long>(!on));
 }
 
-// The insert check comes before every insertion; a refused one goes in as nothing.
-void ScintillaEdit::modified(int type, int bytes) {
+// The insert check comes before every insertion; a refused one goes in as nothing. Changes that
+// undo or redo take the encoding from the history's marks, not from a new decision.
+void ScintillaEdit::modified(int type, const char* text, int bytes, int token) {
+    if ((type & SC_MOD_CONTAINER) != 0) {
+        const bool undone = (type & SC_PERFORMED_UNDO) != 0;
+        utf8_ = (token == BECOMES_UTF8) != undone;
+        undecided_ = false;
+        return;
+    }
     if ((type & SC_MOD_INSERTCHECK) != 0) {
-        if (enforcing_ && length() + bytes > limit_) {
+        const int inserted = utf8_ || !text ? bytes : characterCount(text, bytes);
+        if (enforcing_ && !reencoding_ && length() + inserted > limit_) {
             SendScintilla(SCI_CHANGEINSERTION, 0UL, "");
             refuse();
         }
         return;
     }
-    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0 && bytes > 0) noteChange();
+    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0 || bytes <= 0 || reencoding_) return;
+    if ((type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) == 0 && !utf8_) undecided_ = true;
+    noteChange();
 }
 
 // A change outside any batch (QScintilla's own menu, a drag out of the window) is announced at
 // once; the encoding is decided after Scintilla has finished the change.
 void ScintillaEdit::noteChange() {
     changed_ = true;
-    undecided_ = true;
     if (batchDepth_ > 0) return;
     changed_ = false;
     if (listener_) listener_->editChanged();
@@ -274,16 +377,20 @@ void ScintillaEdit::deliver() {
     }
 }
 
+// An edit of the control's own that leaves a Windows-1252 text valid UTF-8 makes it UTF-8: the
+// control then holds the document's bytes themselves.
 void ScintillaEdit::decideEncoding() {
-    if (undecided_) decideEncoding(characters());
-}
-
-void ScintillaEdit::decideEncoding(std::string_view text) {
+    if (!undecided_) return;
     undecided_ = false;
-    const bool utf8 = base::isValidUtf8(text);
-    if (utf8 == utf8_) return;
-    utf8_ = utf8;
-    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(utf8 ? SC_CP_UTF8 : 0));
+    const std::string document = text();
+    if (utf8_ || !base::isValidUtf8(document)) return;
+    const int anchor = offsetOf(SendScintilla(SCI_GETANCHOR));
+    const int caretAt = caret();
+    SendScintilla(SCI_BEGINUNDOACTION);
+    changeEncoding(document, true);
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(base::characterStart(document, anchor)),
+                  static_cast<long>(base::characterStart(document, caretAt)));
 }
 
 // Refuses the insertion of a key when it does not fit in place of the selection.
@@ -294,6 +401,7 @@ bool ScintillaEdit::admits(int inserted) {
     return false;
 }
 
+// A character that Windows-1252 lacks goes into such a document as '?', through the contract.
 void ScintillaEdit::keyPressEvent(QKeyEvent* event) {
     Batch batch(*this);
     const int pressed = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();   // the keypad's Enter
@@ -313,8 +421,7 @@ void ScintillaEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (!typed.isEmpty() && typed[0].isPrint()) {
         const std::string bytes = encodeDocument(typed, utf8_);
-        // QScintilla types Latin-1 into a Windows-1252 text; the rest of Windows-1252 goes in here.
-        if (!utf8_ && !isLatin1(typed)) {
+        if (!utf8_ && !holdsWindows1252(typed)) {
             replaceSelection(bytes);
             return;
         }
@@ -326,10 +433,12 @@ void ScintillaEdit::keyPressEvent(QKeyEvent* event) {
 void ScintillaEdit::inputMethodEvent(QInputMethodEvent* event) {
     Batch batch(*this);
     const QString committed = event->commitString();
-    if (committed.isEmpty() || admits(static_cast<int>(encodeDocument(committed, utf8_).size()))) {
+    const bool held = utf8_ || holdsWindows1252(committed);
+    if (committed.isEmpty() || (held && admits(static_cast<int>(encodeDocument(committed, utf8_).size())))) {
         QsciScintilla::inputMethodEvent(event);
         return;
     }
+    if (!held) replaceSelection(encodeDocument(committed, utf8_));
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QsciScintilla::inputMethodEvent(&composing);
 }
@@ -357,8 +466,8 @@ void ScintillaEdit::dropEvent(QDropEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    const auto position = static_cast<int>(
-        SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), static_cast<long>(at.y())));
+    const int position =
+        offsetOf(SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), static_cast<long>(at.y())));
     const bool move = event->source() == this && event->dropAction() == Qt::MoveAction;
     event->acceptProposedAction();
     QDragLeaveEvent leave;
@@ -388,15 +497,16 @@ void ScintillaEdit::dropText(int position, std::string bytes, bool move) {
     setSelection(position, position + static_cast<int>(bytes.size()));
 }
 
+// The control's own text is UTF-8 in either encoding of the document.
 QMimeData* ScintillaEdit::toMimeData(const QByteArray& text, bool rectangular) const {
     QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
-    data->setText(decodeDocument({text.constData(), static_cast<std::size_t>(text.size())}, utf8_));
+    data->setText(QString::fromUtf8(text));
     return data;
 }
 
 QByteArray ScintillaEdit::fromMimeData(const QMimeData* source, bool& rectangular) const {
     QsciScintilla::fromMimeData(source, rectangular);
-    return bytesOf(encodeDocument(source->text(), utf8_));
+    return bytesOf(toHeld(encodeDocument(source->text(), utf8_)));
 }
 
 }   // namespace platform::qt

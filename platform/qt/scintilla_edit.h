@@ -29,6 +29,7 @@ namespace platform::qt {
 // Notifications go out once per call or keystroke, after the change and before it returns.
 // The text shows as UTF-8 while it is valid UTF-8, else as Windows-1252; the clipboard and
 // drops convert through the same encoding, the bytes of the document are never converted.
+// In a UTF-8 text every selection starts and ends on a character boundary.
 class ScintillaEdit final : public QsciScintilla, public EditControl {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ public:
     void setText(std::string_view text) override;
 
     Selection selection() const override;
+    int caret() const override;
     void setSelection(int start, int end) override;
     bool replaceSelection(std::string_view text) override;
 
@@ -87,23 +89,33 @@ protected:
 private:
     class Batch;
 
-    void modified(int type, int bytes);
+    void modified(int type, const char* text, int bytes, int token);
     void noteChange();
     void refuse();
     void deliver();
-    void decideEncoding();   // on the text, when it changed since the last decision
-    void decideEncoding(std::string_view text);
+    void decideEncoding();   // after an edit of the control's own, when it may have changed
+    void changeEncoding(std::string_view document, bool utf8);
     bool fits(int inserted, int removed) const;
     bool admits(int inserted);
     void dropText(int position, std::string bytes, bool move);
+
+    // What the control holds: UTF-8, the document's bytes or their characters' UTF-8 form.
     std::string_view characters() const;
+    std::string_view heldRange(long from, long to) const;
+    std::string toDocument(std::string_view held) const;
+    std::string toHeld(std::string_view bytes) const;
+    void replaceHeld(long from, long to, std::string_view held);
+    // A document offset as the control's position and back.
+    long position(int offset) const;
+    int offsetOf(long position) const;
 
     EditListener* listener_ = nullptr;
     QMetaObject::Connection modifiedConnection_;
     int limit_ = 30000;
-    bool utf8_ = false;
-    bool undecided_ = false;   // the text changed since the encoding was last decided
-    bool enforcing_ = true;    // off while setText loads a whole text
+    bool utf8_ = true;
+    bool undecided_ = false;    // an edit of the control's own may have made the text UTF-8
+    bool reencoding_ = false;   // the held text is written again; the document does not change
+    bool enforcing_ = true;     // off while setText loads a whole text
     int batchDepth_ = 0;
     int undoDepth_ = 0;
     bool changed_ = false;

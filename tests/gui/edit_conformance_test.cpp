@@ -307,3 +307,51 @@ TYPED_TEST(EditConformance, GivesRangesAndTellsTheEncoding) {
     this->load("caf\xC3\xA9");
     EXPECT_TRUE(this->edit->isUtf8());
 }
+
+// Select All ends at 32 767, which can fall between the bytes of a character; a tag put there
+// would make the whole page Windows-1252.
+TYPED_TEST(EditConformance, KeepsEverySelectionOnCharacterBoundariesOfUtf8) {
+    this->load(
+        "a\xC3\xA9\xE2\x82\xAC"
+        "b");   // a é € b
+    struct Case {
+        const char* rule;
+        int start, end;
+        Selection selected;
+    };
+    const Case cases[] = {
+        {"inside a two-byte and a three-byte character: back to their starts", 2, 5, {1, 3}},
+        {"on the boundaries already", 1, 6, {1, 6}},
+        {"reversed, inside both", 5, 2, {1, 3}},
+        {"after the last character", 0, 99, {0, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        this->select(c.start, c.end);
+        EXPECT_EQ(this->edit->selection(), c.selected);
+    }
+    this->load(
+        "a\xE9\x80"
+        "b");   // Windows-1252: every byte is a character
+    this->select(2, 3);
+    EXPECT_EQ(this->edit->selection(), (Selection{2, 3}));
+
+    std::string page(32766, 'x');
+    page += "\xC3\xA9";   // é on bytes 32 766 and 32 767
+    this->load(page);
+    this->select(0, 0x7FFF);
+    EXPECT_EQ(this->edit->selection(), (Selection{0, 32766}));
+    this->edit->replaceSelection("<B>" + this->edit->textRange(0, 32766) + "</B>");
+    EXPECT_TRUE(this->edit->isUtf8());
+}
+
+TYPED_TEST(EditConformance, TheCaretStandsAtTheEndLastGiven) {
+    this->load("one\r\ntwo");
+    this->select(6, 1);
+    EXPECT_EQ(this->edit->caret(), 1);
+    EXPECT_EQ(this->edit->selection(), (Selection{1, 6}));
+    this->select(1, 6);
+    EXPECT_EQ(this->edit->caret(), 6);
+    this->edit->replaceSelection("xy");
+    EXPECT_EQ(this->edit->caret(), 3);
+}

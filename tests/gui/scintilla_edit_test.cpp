@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
@@ -177,3 +178,53 @@ TEST_F(ScintillaEditTest, DroppedFilesAreLeftToTheWindow) {
 }
 
 }   // namespace
+
+// The control holds a Windows-1252 text as the characters it stands for: what it shows is what
+// it gives back as text, while the contract's offsets and bytes stay the document's own.
+TEST_F(ScintillaEditTest, AWindows1252TextShowsItsOwnCharacters) {
+    load("\x80\x93x\x94\r\n\x85\x99\x8A\xE9");
+    EXPECT_FALSE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("€“x”\r\n…™Šé"));
+    EXPECT_EQ(edit.length(), 10);
+    EXPECT_EQ(edit.lineIndex(1), 6);
+    EXPECT_EQ(edit.lineLength(7), 4);
+    EXPECT_EQ(edit.line(1), "\x85\x99\x8A\xE9");
+    edit.setSelection(1, 4);
+    EXPECT_EQ(edit.textRange(1, 4), "\x93x\x94");
+    edit.replaceSelection("<B>\x93x\x94</B>");
+    EXPECT_EQ(edit.text(), "\x80<B>\x93x\x94</B>\r\n\x85\x99\x8A\xE9");
+    EXPECT_EQ(edit.selection(), (platform::Selection{11, 11}));
+    EXPECT_EQ(shown(), QString::fromUtf8("€<B>“x”</B>\r\n…™Šé"));
+}
+
+// Deleting the only byte that is no UTF-8 makes the text UTF-8; Undo brings the byte and the
+// Windows-1252 view back.
+TEST_F(ScintillaEditTest, AnOwnEditThatLeavesValidUtf8ShowsItAsUtf8) {
+    load("\xC3\xA9\x80");
+    edit.setSelection(3, 3);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "\xC3\xA9");
+    EXPECT_TRUE(edit.isUtf8());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("é"));
+    while (edit.text() != "\xC3\xA9\x80" && edit.canUndo()) edit.undo();
+    EXPECT_EQ(edit.text(), "\xC3\xA9\x80");
+    EXPECT_FALSE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("Ã©€"));
+}
+
+// The scroll range follows the longest line, not a fixed width.
+TEST_F(ScintillaEditTest, TheHorizontalScrollBarFollowsTheLongestLine) {
+    edit.show();
+    const auto range = [&] { return edit.horizontalScrollBar()->maximum(); };
+    load("short\r\nlines");
+    edit.viewport()->repaint();
+    EXPECT_EQ(range(), 0);
+    load(std::string(300, 'x'));
+    edit.viewport()->repaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return range() > 0; }, 2000));   // widened a moment after the paint
+    load("short again");
+    edit.viewport()->repaint();
+    EXPECT_EQ(range(), 0);
+}
