@@ -63,29 +63,7 @@ Outcome gotoLine(EditControl& e, const MarkupCommand&) { return GotoLineCommand(
 Outcome nameValue(EditControl& e, const MarkupCommand&) { return NameValueCommand(e); }
 Outcome specialRule(EditControl& e, const MarkupCommand&) { return SpecialRuleCommand(e); }
 
-// Puts the text back as it was, by replacing only the stretch that differs; the old text fitted,
-// so this always fits.
-void restoreText(EditControl& e, const std::string& before, const SelectionSpan& selection) {
-    const std::string after = DocumentText(e);
-    const auto prefix = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
-    const auto suffix =
-        std::mismatch(before.rbegin(), before.rend() - prefix, after.rbegin(), after.rend() - prefix).first -
-        before.rbegin();
-    SetSelection(e, static_cast<int>(prefix), static_cast<int>(after.size() - suffix));
-    ReplaceSelection(e, before.substr(prefix, before.size() - prefix - suffix));
-    SetSelection(e, selection.start, selection.end);
-}
-
-// Bold And Italics wraps twice; when the control refuses the second wrap, the first is taken
-// back, so the document is never left half-changed.
-Outcome boldAndItalics(EditControl& e, const MarkupCommand&) {
-    const SelectionSpan selection = GetSelectionSpan(e);
-    const std::string before = DocumentText(e);
-    if (WrapTag(e, "I", InlineBreaks) == Outcome::Refused) return Outcome::Refused;
-    if (WrapTag(e, "B", InlineBreaks) != Outcome::Refused) return Outcome::Done;
-    restoreText(e, before, selection);
-    return Outcome::Refused;
-}
+Outcome boldAndItalics(EditControl& e, const MarkupCommand&) { return WrapTagPair(e, "B", "I", InlineBreaks); }
 
 constexpr MarkupCommand tag(int number, const char* name) { return {number, wrapTag, name, "", InlineBreaks}; }
 constexpr MarkupCommand block(int number, const char* name) { return {number, wrapTag, name, "", BlockBreaks}; }

@@ -64,17 +64,16 @@ Outcome EventHandlerCommand(platform::EditControl& edit, std::string_view handle
 Outcome JavaAppletCommand(platform::EditControl& edit) {
     const auto typed = prompts().text("Class code for applet", Browse::Shown);
     if (!typed) return Outcome::Cancelled;
-    return WrapTagWithAttributes(edit, "APPLET", "code=\"" + *typed + "\"", ContainerBreaks);
+    return WrapTagWithValue(edit, "APPLET", "code", *typed, ContainerBreaks);
 }
 
-// Line 0 asks for the line of the caret, as the control's line query does for -1; a line past
-// the last one leaves the selection as it was.
+// Line 0 asks for the line that holds the caret, as the control's line query does for -1; a line
+// past the last one leaves the selection as it was.
 Outcome GotoLineCommand(platform::EditControl& edit) {
     const auto number = prompts().number("Line Number");
     if (!number) return Outcome::Cancelled;
     const int line = printed(*number) - 1;
-    const int index =
-        line == -1 ? edit.lineIndex(edit.lineFromOffset(GetSelectionSpan(edit).start)) : edit.lineIndex(line);
+    const int index = line == -1 ? edit.lineIndex(edit.lineFromOffset(edit.caret())) : edit.lineIndex(line);
     if (index < 0) return Outcome::Done;
     SetSelection(edit, index, index + edit.lineLength(index));
     return Outcome::Done;

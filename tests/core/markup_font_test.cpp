@@ -1,6 +1,7 @@
 // Font size, font curve and base font, with the font-size dialog and the HR Special dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "base/commands.h"
@@ -65,6 +66,24 @@ TEST(FontSize, EmptySelectionWithTheWarningOn) {
     h.command(base::CMD_FONT_SIZE);
     EXPECT_EQ(h.editState(), "a|");
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{std::string(markup_testing::SELECT_TEXT_WARNING)});
+}
+
+// The settings file cannot be written (a folder stands in its place): the commands still use what
+// the user typed, not the defaults read back.
+TEST(FontSize, TheTypedValuesGoInWhenTheSettingsCannotBeWritten) {
+    Harness size("[x]");
+    std::filesystem::remove(size.settingsPath());
+    std::filesystem::create_directory(size.settingsPath());
+    fontAnswer(size.platform, "3");
+    size.command(base::CMD_FONT_SIZE);
+    EXPECT_EQ(size.editState(), "[<FONT SIZE=+3>x</FONT>]");
+
+    Harness curve("[abc]");
+    std::filesystem::remove(curve.settingsPath());
+    std::filesystem::create_directory(curve.settingsPath());
+    fontAnswer(curve.platform, "2", "-1", "9");
+    curve.command(base::CMD_FONT_CURVE);
+    EXPECT_EQ(sizesOf(curve.text()), "+1 +0 -1");
 }
 
 TEST(FontSize, BaseFont) {

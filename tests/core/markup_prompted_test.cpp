@@ -131,14 +131,19 @@ TEST(PromptedCommands, NumberPromptCaptionIsTheAttributeName) {
     EXPECT_EQ(caption, "MarginHeight");
 }
 
+// Class names are case-sensitive on a web server: the tag case reaches APPLET and CODE only.
 TEST(JavaApplet, AnAppletContainerForTheClass) {
     Harness h("[x]", optionsText(0));
     Prompted seen;
-    answerTextPrompt(h.platform, "Clock", seen);
+    answerTextPrompt(h.platform, "Hello.class", seen);
     h.command(base::CMD_JAVA_APPLET);
-    EXPECT_EQ(h.editState(), "[<APPLET CODE=\"CLOCK\">\r\nx\r\n</APPLET>\r\n]");
+    EXPECT_EQ(h.editState(), "[<APPLET CODE=\"Hello.class\">\r\nx\r\n</APPLET>\r\n]");
     EXPECT_EQ(seen.caption, "Class code for applet");
     EXPECT_TRUE(seen.browseShown);
+    Harness lower("|", optionsText(1));
+    answerTextPrompt(lower.platform, "Clock", seen);
+    lower.command(base::CMD_JAVA_APPLET);
+    EXPECT_EQ(lower.editState(), "<applet code=\"Clock\"></applet>|");
     Harness caret("|", optionsText(2));
     answerTextPrompt(caret.platform, "Clock", seen);
     caret.command(base::CMD_JAVA_APPLET);
@@ -156,6 +161,8 @@ TEST(GotoLine, SelectsTheLineWithoutItsEnd) {
         {"one line without a line end is selected whole", "ab|c", "1", "[abc]"},
         {"an empty line", "a\r\n\r\nb|", "2", "a\r\n|\r\nb"},
         {"0 is the line of the caret", "one\r\nt|wo\r\nthree", "0", "one\r\n[two]\r\nthree"},
+        {"0 with a selection: the caret's line, where the selection ends", "o[ne\r\ntwo\r\nth]ree", "0",
+         "one\r\ntwo\r\n[three]"},
         {"beyond the last line: nothing changes", "one\r\nt|wo", "9", "one\r\nt|wo"},
         {"a number that reads negative: nothing changes", "one\r\nt|wo", "65535", "one\r\nt|wo"},
     };

@@ -109,7 +109,8 @@ TEST(TagCase, TheDocumentDecidesTheEncoding) {
     EXPECT_EQ(ansi.text(), "caf\xE9 <\xC9>");
 }
 
-// The control refuses an insertion that would pass its limit; the shell shows the message.
+// The control refuses an insertion that would pass its limit; the shell shows the message. The page
+// keeps its undo history and its modified mark: an unchanged page asks for no save.
 TEST(SelectionPrimitives, ARefusedInsertionChangesNothing) {
     struct Case {
         std::string_view rule;
@@ -133,6 +134,8 @@ TEST(SelectionPrimitives, ARefusedInsertionChangesNothing) {
         EXPECT_EQ(h.editState(), "ab[cd]");
         EXPECT_EQ(h.messageTexts(),
                   std::vector<std::string>{"Edit control out of space. Please use pagesnip to split your file."});
+        EXPECT_FALSE(h.edit().canUndo());
+        EXPECT_EQ(base::app().modified, 0);
     }
 }
 
