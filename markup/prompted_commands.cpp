@@ -40,13 +40,14 @@ Outcome TextAttributeCommand(platform::EditControl& edit, std::string_view name,
                              Browse browse) {
     const auto typed = prompts().text(std::string(PLEASE_INPUT) + std::string(description), browse);
     if (!typed) return Outcome::Cancelled;
-    return InsertPlain(edit, quotedAttribute(ApplyTagCase(name, EncodingOf(edit)), *typed));
+    return InsertPlain(edit, quotedAttribute(ApplyTagCase(name, EncodingOf(edit)), InDocumentEncoding(edit, *typed)));
 }
 
 Outcome SourceTagCommand(platform::EditControl& edit, std::string_view tag, std::string_view description) {
     const auto typed = prompts().text(std::string(PLEASE_INPUT) + std::string(description), Browse::Shown);
     if (!typed) return Outcome::Cancelled;
-    return InsertPlain(edit, "<" + ApplyTagCase(tag, EncodingOf(edit)) + " src=\"" + *typed + "\">");
+    return InsertPlain(
+        edit, "<" + ApplyTagCase(tag, EncodingOf(edit)) + " src=\"" + InDocumentEncoding(edit, *typed) + "\">");
 }
 
 Outcome NumberAttributeCommand(platform::EditControl& edit, std::string_view name) {
@@ -58,13 +59,13 @@ Outcome NumberAttributeCommand(platform::EditControl& edit, std::string_view nam
 Outcome EventHandlerCommand(platform::EditControl& edit, std::string_view handler, std::string_view eventWord) {
     const auto typed = prompts().text(std::string(PLEASE_INPUT) + std::string(eventWord) + " function", Browse::Hidden);
     if (!typed) return Outcome::Cancelled;
-    return InsertPlain(edit, quotedAttribute(handler, *typed));
+    return InsertPlain(edit, quotedAttribute(handler, InDocumentEncoding(edit, *typed)));
 }
 
 Outcome JavaAppletCommand(platform::EditControl& edit) {
     const auto typed = prompts().text("Class code for applet", Browse::Shown);
     if (!typed) return Outcome::Cancelled;
-    return WrapTagWithValue(edit, "APPLET", "code", *typed, ContainerBreaks);
+    return WrapTagWithValue(edit, "APPLET", "code", InDocumentEncoding(edit, *typed), ContainerBreaks);
 }
 
 // Line 0 asks for the line that holds the caret, as the control's line query does for -1; a line
@@ -86,7 +87,8 @@ Outcome NameValueCommand(platform::EditControl& edit) {
     };
     const auto pair = prompts().nameValue({stored("Name"), stored("Value")});
     if (!pair) return Outcome::Cancelled;
-    const std::string param = "<PARAM NAME=\"" + pair->name + "\" VALUE=\"" + pair->value + "\">";
+    const std::string param = "<PARAM NAME=\"" + InDocumentEncoding(edit, pair->name) + "\" VALUE=\"" +
+                              InDocumentEncoding(edit, pair->value) + "\">";
     const Outcome outcome = ReplaceSelection(edit, ApplyTagCase(param, EncodingOf(edit)));
     store(JAVA, "Name", pair->name);
     store(JAVA, "Value", pair->value);

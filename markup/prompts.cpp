@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "base/windows1252.h"
+
 namespace markup {
 namespace {
 Prompts* installed = nullptr;
@@ -14,5 +16,10 @@ Prompts& prompts() {
 }
 
 void installPrompts(Prompts* prompts) { installed = prompts; }
+
+std::string InDocumentEncoding(const platform::EditControl& edit, std::string_view dialogText) {
+    if (edit.isUtf8()) return std::string(dialogText);
+    return base::windows1252FromUtf8(dialogText, base::Unmappable::CharacterReference);
+}
 
 }   // namespace markup

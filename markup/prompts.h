@@ -1,12 +1,21 @@
 // The values the markup commands ask the user for. The commands put the answers into the document;
 // the prompts only collect them.
 // Implemented by dialogs/dialog_prompts.cpp, installed by the shell when the main window is created.
+//
+// Dialog texts are UTF-8, as typed, as the history lists and the settings file keep them; a page
+// that is not valid UTF-8 is Windows-1252. A prompt's answer enters the markup layer here, and
+// every text answer goes through InDocumentEncoding before anything is built from it: so it
+// reaches the document in the document's encoding, as typing does, and the tag case and the
+// character-wise rules work on the document's own bytes. What is stored back to the settings
+// stays as typed. A new prompt's texts follow the same rule.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/edit_control.h"
 
 namespace markup {
 
@@ -40,6 +49,9 @@ public:
 };
 
 Prompts& prompts();
+// A dialog's UTF-8 text as the document holds it: unchanged in a UTF-8 page; in a Windows-1252
+// page each character as its byte, one the page cannot hold as a numeric character reference.
+std::string InDocumentEncoding(const platform::EditControl& edit, std::string_view dialogText);
 void installPrompts(Prompts* prompts);
 
 }   // namespace markup

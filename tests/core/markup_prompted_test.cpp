@@ -180,3 +180,50 @@ TEST(GotoLine, SelectsTheLineWithoutItsEnd) {
         EXPECT_EQ(caption, "Line Number");
     }
 }
+
+// Dialogs give UTF-8; the answer goes into the page in the page's encoding, before the tag case,
+// with what Windows-1252 cannot hold as a character reference.
+TEST(PromptedCommands, DialogAnswersReachThePageInItsEncoding) {
+    struct Case {
+        std::string_view rule, before;
+        int tagStyle, command;
+        std::string_view typed, value, after;   // value: the second field of Name/Value
+    };
+    const Case cases[] = {
+        {"Windows-1252: a typed word", "\xE9[x]", 0, base::CMD_FORM_NAME, "résumé", "",
+         "\xE9[ NAME=\"r\xE9sum\xE9\" x]"},
+        {"Windows-1252: the euro sign is its byte", "\xE9[x]", 0, base::CMD_FORM_VALUE, "€ 5", "",
+         "\xE9[ VALUE=\"\x80 5\" x]"},
+        {"Windows-1252: a character it lacks", "\xE9[x]", 0, base::CMD_FORM_VALUE, "a→b", "",
+         "\xE9[ VALUE=\"a&#8594;b\" x]"},
+        {"Windows-1252: a source tag", "\xE9[x]", 0, base::CMD_FRAME, "bild€.htm", "",
+         "\xE9[<FRAME src=\"bild\x80.htm\">x]"},
+        {"Windows-1252: the applet's class", "\xE9[x]", 0, base::CMD_JAVA_APPLET, "Grüße", "",
+         "\xE9[<APPLET CODE=\"Gr\xFC\xDF"
+         "e\">\r\nx\r\n</APPLET>\r\n]"},
+        {"Windows-1252: the tag case on the page's own bytes", "\xE9|", 1, base::CMD_NAME_VALUE_PARAMETERS, "Äpfel",
+         "SÜß", "\xE9<param name=\"\xE4pfel\" value=\"s\xFC\xDF\">|"},
+        {"UTF-8: the answer as typed", "é[x]", 0, base::CMD_FORM_NAME, "résumé", "", "é[ NAME=\"résumé\" x]"},
+        {"UTF-8: the tag case", "é|", 1, base::CMD_NAME_VALUE_PARAMETERS, "Äpfel", "→",
+         "é<param name=\"äpfel\" value=\"→\">|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Harness h(c.before, optionsText(c.tagStyle));
+        h.platform.dialogScripts.push_back([&c](HeadlessDialog& d) {
+            d.type(101, std::string(c.typed));
+            if (c.command == base::CMD_NAME_VALUE_PARAMETERS) d.type(102, std::string(c.value));
+            d.press(platform::IDOK);
+        });
+        h.command(c.command);
+        EXPECT_EQ(h.editState(), c.after);
+    }
+    Harness stored("\xE9|");
+    stored.platform.dialogScripts.push_back([](HeadlessDialog& d) {
+        d.type(101, "Äpfel");
+        d.type(102, "€");
+        d.press(platform::IDOK);
+    });
+    stored.command(base::CMD_NAME_VALUE_PARAMETERS);
+    EXPECT_NE(stored.settings().find("Name=Äpfel\r\nValue=€"), std::string::npos);   // kept as typed
+}
