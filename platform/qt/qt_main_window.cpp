@@ -8,12 +8,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <functional>
@@ -119,6 +123,10 @@ void QtMainWindow::fillPopup(ShownPopup& shown, const MenuItem& popup) {
 }
 
 void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions) {
+    if (std::any_of(items.begin(), items.end(), [](const MenuItem& item) { return item.columnBreak; })) {
+        addColumns(menu, items, actions);
+        return;
+    }
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator: menu->addSeparator(); break;
@@ -137,6 +145,44 @@ void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, std
         }
         }
     }
+}
+
+// A menu has no columns of its own: a popup whose items break into columns shows its commands as
+// buttons side by side, each carrying the item's action. A chosen item closes the menus first,
+// as a menu item does, and then its command runs.
+void QtMainWindow::addColumns(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions) {
+    auto* grid = new QWidget(menu);
+    auto* columns = new QHBoxLayout(grid);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    QVBoxLayout* column = nullptr;
+    for (const MenuItem& item : items) {
+        if (!column || item.columnBreak) {
+            column = new QVBoxLayout;
+            column->setSpacing(0);
+            column->setAlignment(Qt::AlignTop);
+            columns->addLayout(column);
+        }
+        if (item.kind != MenuItem::Kind::Command) continue;
+        const QString text = toQString(item.text);
+        auto* action = new QAction(text, menu);
+        const int command = item.command;
+        connect(action, &QAction::triggered, this, [this, menu, command] {
+            for (QWidget* w = menu; auto* open = qobject_cast<QMenu*>(w); w = open->parentWidget()) open->hide();
+            send(WM_COMMAND, command, 0);
+        });
+        actions.emplace(command, action);
+        auto* button = new QToolButton(grid);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setAccessibleName(accessibleNameOf(text));
+        column->addWidget(button);
+    }
+    auto* holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(grid);
+    menu->addAction(holder);
 }
 
 void QtMainWindow::initMenuPopup(QMenu* menu) {

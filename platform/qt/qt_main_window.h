@@ -63,6 +63,7 @@ private:
     ShownPopup makePopup(const MenuItem& popup);
     void fillPopup(ShownPopup& shown, const MenuItem& popup);
     void addItems(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions);
+    void addColumns(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions);
     void initMenuPopup(QMenu* menu);
     void syncEnabling(std::size_t position);
     void makeAccelerators();

@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
+
+#include <map>
 
 #include "base/app_state.h"
 #include "platform/qt/qt_main_window.h"
@@ -139,4 +142,38 @@ TEST_F(MarkupWindowTest, HelpOpensTheHelpPageAtItsContents) {
     EXPECT_TRUE(browser->toPlainText().contains("Contents"));
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
     help->close();
+}
+
+// The Extended Character popup shows its items from Ð on in a second column, beside the first.
+TEST_F(MarkupWindowTest, TheExtendedCharacterPopupHasTwoColumns) {
+    QMenu* character = nullptr;
+    for (QAction* top : window->QMainWindow::menuBar()->actions())
+        if (top->text() == "Ch&aracter") character = top->menu();
+    ASSERT_NE(character, nullptr);
+    QMenu* extended = nullptr;
+    for (QAction* item : character->actions())
+        if (item->menu() && item->text() == "&Extended Character") extended = item->menu();
+    ASSERT_NE(extended, nullptr);
+    extended->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(extended));
+    std::map<QString, QRect> placed;
+    for (QToolButton* button : extended->findChildren<QToolButton*>())
+        placed[button->text()] = QRect(button->mapTo(extended, QPoint(0, 0)), button->size());
+    const QStringList first = QString::fromUtf8("åæøþÅÆ").split("", Qt::SkipEmptyParts);
+    const QStringList second = QString::fromUtf8("ÐØÞß").split("", Qt::SkipEmptyParts);
+    ASSERT_EQ(placed.size(), 10u);
+    for (int row = 0; row < first.size(); ++row) {
+        EXPECT_EQ(placed[first[row]].left(), placed[first[0]].left());
+        if (row > 0) EXPECT_GT(placed[first[row]].top(), placed[first[row - 1]].top());
+    }
+    for (int row = 0; row < second.size(); ++row) {
+        EXPECT_GE(placed[second[row]].left(), placed[first[0]].right());
+        EXPECT_EQ(placed[second[row]].top(), placed[first[row]].top());
+    }
+    EXPECT_LT(extended->height(), 8 * placed[first[0]].height());   // six rows, not ten
+
+    setState("[x]");
+    QTest::mouseClick(extended->findChildren<QToolButton*>().at(6), Qt::LeftButton);
+    EXPECT_FALSE(extended->isVisible());
+    EXPECT_EQ(state(), "[&ETH;x]");
 }
