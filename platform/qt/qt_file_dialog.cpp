@@ -69,6 +69,9 @@ FileDialog::FileDialog(const FileDialogRequest& request, QWidget* owner) : QFile
     connect(this, &QFileDialog::fileSelected, this, [this](const QString& file) { chosen_ = file; });
     const int index = std::clamp(request.filterIndex, 1, static_cast<int>(texts.size())) - 1;
     if (QComboBox* box = filterBox()) {
+        // Qt would rewrite a typed name's extension to the chosen filter's; the name stays as typed.
+        disconnect(box, &QComboBox::activated, this, nullptr);
+        connect(box, &QComboBox::activated, this, [this] { applyPatterns(); });
         for (int i = 0; i < box->count() && i < texts.size(); ++i) box->setItemText(i, texts[i]);
         selectNameFilter(box->itemText(index));
     } else {

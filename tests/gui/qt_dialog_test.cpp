@@ -417,6 +417,31 @@ TEST_F(QtFileDialog, SaveShowsTheFiltersAsGivenAndReturnsTheChosenNumber) {
     EXPECT_EQ(result.filterIndex, 5);
 }
 
+// Qt's own dialog would turn "page.htm" into "page.txt" when the filter changes.
+TEST_F(QtFileDialog, SaveKeepsTheTypedNameAcrossAFilterChange) {
+    QString kept;
+    QStringList listed;
+    gui_support::whenModal([&](QWidget* dialog) {
+        QComboBox* box = filterBox(dialog);
+        QLineEdit* name = nameField(dialog);
+        if (!box || !name) {
+            dialog->close();
+            return;
+        }
+        name->setText("page.htm");
+        QTest::keyClick(box, Qt::Key_Down);   // "Without HTML (*.txt)"
+        kept = name->text();
+        for (int i = 0; i < 2; ++i) QTest::keyClick(box, Qt::Key_Down);   // "C CGI Scripts (*.c)"
+        listed = listedNames(dialog);
+        pressAccept(dialog);
+    });
+    const FileDialogResult result = ui.chooseFile(request(FileDialogKind::Save, document::SaveFilters(), 1));
+    EXPECT_EQ(kept, "page.htm");
+    EXPECT_TRUE(listed.isEmpty());   // the chosen filter still filters the list
+    EXPECT_EQ(result.path, dir.file("page.htm"));
+    EXPECT_EQ(result.filterIndex, 4);
+}
+
 TEST_F(QtFileDialog, BrowseFiltersByTheGivenPatterns) {
     struct Case {
         int filter;
