@@ -19,14 +19,14 @@ inline constexpr int IDC_RULE_SIZE = 101;
 inline constexpr int IDC_RULE_WIDTH = 102;
 
 inline constexpr ControlTemplate FONT_SIZE_CONTROLS[] = {
-    {-1, ControlKind::Static, "Size:", 6, 6, 60, 8},
-    {IDC_FONT_SIZE, ControlKind::Edit, "", 70, 4, 40, 12},
-    {IDC_FONT_INCREMENT_LABEL, ControlKind::Static, "Increment:", 6, 20, 60, 8, platform::CONTROL_DISABLED},
-    {IDC_FONT_INCREMENT, ControlKind::Edit, "", 70, 18, 40, 12, platform::CONTROL_DISABLED},
-    {IDC_FONT_MAX_HEIGHT_LABEL, ControlKind::Static, "Maximum Height:", 6, 34, 60, 8, platform::CONTROL_DISABLED},
-    {IDC_FONT_MAX_HEIGHT, ControlKind::Edit, "", 70, 32, 40, 12, platform::CONTROL_DISABLED},
-    {platform::IDOK, ControlKind::DefaultButton, "&OK", 6, 47, 50, 13},
-    {platform::IDCANCEL, ControlKind::Button, "&Cancel", 62, 47, 50, 13},
+    {-1, ControlKind::Static, "Size:", 6, 5, 60, 8},
+    {IDC_FONT_SIZE, ControlKind::Edit, "", 70, 3, 40, 12},
+    {IDC_FONT_INCREMENT_LABEL, ControlKind::Static, "Increment:", 6, 18, 60, 8, platform::CONTROL_DISABLED},
+    {IDC_FONT_INCREMENT, ControlKind::Edit, "", 70, 16, 40, 12, platform::CONTROL_DISABLED},
+    {IDC_FONT_MAX_HEIGHT_LABEL, ControlKind::Static, "Maximum Height:", 6, 31, 60, 8, platform::CONTROL_DISABLED},
+    {IDC_FONT_MAX_HEIGHT, ControlKind::Edit, "", 70, 29, 40, 12, platform::CONTROL_DISABLED},
+    {platform::IDOK, ControlKind::DefaultButton, "&OK", 6, 44, 50, 13},
+    {platform::IDCANCEL, ControlKind::Button, "&Cancel", 62, 44, 50, 13},
 };
 inline constexpr DialogTemplate GetFontSizeDlgBox{"GetFontSizeDlgBox", "Font Size & Curve", 142, 61,
                                                   FONT_SIZE_CONTROLS};
@@ -36,8 +36,8 @@ inline constexpr ControlTemplate RULE_CONTROLS[] = {
     {IDC_RULE_SIZE, ControlKind::Edit, "", 36, 4, 57, 12},
     {-1, ControlKind::Static, "Width:", 6, 20, 28, 8},
     {IDC_RULE_WIDTH, ControlKind::Edit, "", 36, 18, 57, 12},
-    {platform::IDOK, ControlKind::DefaultButton, "&Ok", 6, 34, 40, 13},
-    {platform::IDCANCEL, ControlKind::Button, "&Cancel", 53, 34, 40, 13},
+    {platform::IDOK, ControlKind::DefaultButton, "&Ok", 6, 33, 40, 13},
+    {platform::IDCANCEL, ControlKind::Button, "&Cancel", 53, 33, 40, 13},
 };
 inline constexpr DialogTemplate HorulDlgBox{"HorulDlgBox", "Horizontal Rule", 99, 50, RULE_CONTROLS};
 

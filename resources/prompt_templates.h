@@ -40,8 +40,8 @@ inline constexpr ControlTemplate NAME_VALUE_CONTROLS[] = {
     {IDC_PARAM_NAME, ControlKind::Edit, "", 38, 4, 132, 12},
     {-1, ControlKind::Static, "Value:", 6, 21, 30, 8},
     {IDC_PARAM_VALUE, ControlKind::Edit, "", 38, 19, 132, 12},
-    {platform::IDOK, ControlKind::DefaultButton, "&Ok", 38, 34, 50, 13},
-    {platform::IDCANCEL, ControlKind::Button, "&Cancel", 94, 34, 50, 13},
+    {platform::IDOK, ControlKind::DefaultButton, "&Ok", 38, 33, 50, 13},
+    {platform::IDCANCEL, ControlKind::Button, "&Cancel", 94, 33, 50, 13},
 };
 inline constexpr DialogTemplate NameValDlg{"NameValDlg", "Name Value Pairs", 176, 50, NAME_VALUE_CONTROLS};
 

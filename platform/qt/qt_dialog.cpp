@@ -1,5 +1,6 @@
 // The dialog built from a template, in one pass over its controls. Positions are dialog units,
-// turned into pixels by the font's base units as the 16-bit dialog manager does.
+// turned into pixels by the font's base units as the 16-bit dialog manager does: a quarter of the
+// average character width across, an eighth of the character height down.
 #include "platform/qt/qt_dialog.h"
 
 #include <QButtonGroup>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,6 +35,9 @@ constexpr const char* RAW_TEXT = "rawText";
 // The height a combo box's edit part takes when a label is matched to it; the template's height
 // includes the dropped-down list.
 constexpr int COMBO_FIELD_HEIGHT = 12;
+
+// The title bar holds the window's icon and buttons beside the caption: about this many text heights.
+constexpr int TITLE_BAR_ROOM = 6;
 
 // Sets a flag for the scope: the procedure's own changes to controls send it no commands.
 class QuietScope {
@@ -186,8 +192,54 @@ QtDialog::QtDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget*
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseX_ = (alphabet / 26 + 1) / 2;
     baseY_ = metrics.height();
+    fitTexts(dialog);
     setFixedSize(across(dialog.width), down(dialog.height));
     build(dialog);
+    fitCaption();
+}
+
+// The room a control of the kind needs to show the text whole: the text and what the style
+// keeps around it. Zero where the control shows no text of the template's.
+QSize QtDialog::textRoom(ControlKind kind, const QString& text) const {
+    const QFontMetrics metrics(font());
+    const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
+    QStyleOptionButton probe;
+    probe.initFrom(this);
+    probe.rect = QRect(0, 0, 200, 200);
+    probe.text = text;
+    const auto aroundText = [&](QStyle::SubElement element) {
+        const QRect contents = style()->subElementRect(element, &probe, this);
+        return textSize + QSize(probe.rect.width() - contents.width(), probe.rect.height() - contents.height());
+    };
+    switch (kind) {
+    case ControlKind::Static: return textSize;
+    case ControlKind::GroupBox: return {textSize.width() + 2 * metrics.averageCharWidth(), 0};
+    case ControlKind::DefaultButton: probe.features |= QStyleOptionButton::DefaultButton; [[fallthrough]];
+    case ControlKind::Button: return aroundText(QStyle::SE_PushButtonContents);
+    case ControlKind::CheckBox: return aroundText(QStyle::SE_CheckBoxContents);
+    case ControlKind::RadioButton: return aroundText(QStyle::SE_RadioButtonContents);
+    default: return {};
+    }
+}
+
+// The dialog's font has proportions of its own: where a text would not fit its control, the base
+// units grow for the whole dialog, so that the template keeps its proportions and nothing is cut.
+void QtDialog::fitTexts(const DialogTemplate& dialog) {
+    for (const ControlTemplate& control : dialog.controls) {
+        if (!control.text || !*control.text || control.width <= 0 || control.height <= 0) continue;
+        const QSize room = textRoom(control.kind, withoutMnemonics(toQString(control.text)));
+        baseX_ = std::max(baseX_, (4 * room.width() + control.width - 1) / control.width);
+        baseY_ = std::max(baseY_, (8 * room.height() + control.height - 1) / control.height);
+    }
+}
+
+// A caption longer than the template allows widens the dialog: the title bar never cuts it short.
+void QtDialog::fitCaption() {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int needed = metrics.horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM * metrics.height();
+    if (needed > width()) setFixedWidth(needed);
 }
 
 void QtDialog::build(const DialogTemplate& dialog) {
@@ -380,7 +432,10 @@ void QtDialog::showItem(int id, bool shown) {
     if (QWidget* w = control(id)) w->setVisible(shown);
 }
 
-void QtDialog::setCaption(std::string_view caption) { setWindowTitle(toQString(caption)); }
+void QtDialog::setCaption(std::string_view caption) {
+    setWindowTitle(toQString(caption));
+    fitCaption();
+}
 
 void QtDialog::setFocus(int id) {
     if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);

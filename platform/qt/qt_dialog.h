@@ -65,6 +65,9 @@ private:
     // Dialog units to pixels: a quarter of the base width across, an eighth of the base height down.
     int across(int units) const { return (units * baseX_ + 2) / 4; }
     int down(int units) const { return (units * baseY_ + 4) / 8; }
+    QSize textRoom(ControlKind kind, const QString& text) const;
+    void fitTexts(const DialogTemplate& dialog);
+    void fitCaption();
     void build(const DialogTemplate& dialog);
     void place(QWidget* widget, const ControlTemplate& control);
     void connectControl(QWidget* widget, const ControlTemplate& control);

@@ -1,0 +1,15 @@
+// Every dialog template, in one list: the checks that walk all templates (each text fits its
+// control on the real window) take them from here, so a new template is added here too.
+#pragma once
+
+#include "resources/about_template.h"
+#include "resources/font_templates.h"
+#include "resources/prompt_templates.h"
+
+namespace resources {
+
+inline constexpr const platform::DialogTemplate* DIALOG_TEMPLATES[] = {
+    &AboutDlgBox, &GetTextDlgBox, &GetNoDlgBox, &NameValDlg, &GetFontSizeDlgBox, &HorulDlgBox,
+};
+
+}   // namespace resources

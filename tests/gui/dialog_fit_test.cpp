@@ -1,0 +1,91 @@
+// Every dialog template on the real window: each text fits its control, no control touches the
+// frame, and the caption fits the title bar.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "platform/qt/qt_dialog.h"
+#include "resources/dialog_templates.h"
+
+namespace {
+
+struct Idle final : platform::DialogProc {};
+
+QString shown(QString text) { return text.remove(QRegularExpression("&(?!&)")); }
+
+// The room a button's style leaves for its text.
+QRect textRoom(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto element = qobject_cast<QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+                         : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                               : QStyle::SE_PushButtonContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+void expectTextsFit(const QDialog& dialog) {
+    const QFontMetrics metrics(dialog.font());
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const QString name = w->objectName().isEmpty() ? w->accessibleName() : w->objectName();
+        SCOPED_TRACE(name.toStdString());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QRect room = label->contentsRect();
+            EXPECT_LE(metrics.horizontalAdvance(shown(label->text())), room.width()) << label->text().toStdString();
+            EXPECT_LE(metrics.height(), room.height()) << label->text().toStdString();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QRect room = textRoom(button);
+            EXPECT_LE(metrics.horizontalAdvance(shown(button->text())), room.width()) << button->text().toStdString();
+            EXPECT_LE(metrics.height(), room.height()) << button->text().toStdString();
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_LE(metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth(), group->width());
+        }
+        if (w->parentWidget() != &dialog) continue;
+        // Half a character's height below, a character's width to the right: no control touches the frame.
+        EXPECT_LE(w->geometry().bottom() + metrics.height() / 2, dialog.height());
+        EXPECT_LE(w->geometry().right() + metrics.averageCharWidth(), dialog.width());
+    }
+}
+
+// The title bar also holds the window's icon and its buttons, about six text heights.
+void expectCaptionFits(const QDialog& dialog) {
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    SCOPED_TRACE(dialog.windowTitle().toStdString());
+    EXPECT_LE(metrics.horizontalAdvance(dialog.windowTitle()) + 6 * metrics.height(), dialog.width());
+}
+
+}   // namespace
+
+TEST(DialogFit, EveryTemplateShowsEveryTextWhole) {
+    for (const platform::DialogTemplate* dialog : resources::DIALOG_TEMPLATES) {
+        SCOPED_TRACE(dialog->name);
+        Idle procedure;
+        platform::qt::QtDialog shownDialog(*dialog, procedure, nullptr);
+        expectTextsFit(shownDialog);
+        expectCaptionFits(shownDialog);
+    }
+}
+
+TEST(DialogFit, ACaptionSetByTheProcedureFitsToo) {
+    const char* captions[] = {"CellSpacing", "MarginHeight", "Horizontal Rule Color",
+                              "Please input alternative fonts (delimited by commas)"};
+    for (const char* caption : captions) {
+        Idle procedure;
+        platform::qt::QtDialog number(resources::GetNoDlgBox, procedure, nullptr);
+        number.setCaption(caption);
+        expectCaptionFits(number);
+        platform::qt::QtDialog text(resources::GetTextDlgBox, procedure, nullptr);
+        text.setCaption(caption);
+        expectCaptionFits(text);
+    }
+}
