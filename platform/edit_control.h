@@ -39,7 +39,8 @@ public:
     virtual Selection selection() const = 0;
     // Where the caret stands: the end that setSelection was given last, or after an insertion.
     virtual int caret() const = 0;
-    // Offsets are clamped to the text; a reversed pair is put in order, the caret at end.
+    // Offsets are clamped to the text; a reversed pair is put in order, the caret at end. In a
+    // UTF-8 text an offset between the bytes of a character moves back to the character's start.
     virtual void setSelection(int start, int end) = 0;
     // Undoable. Refused whole (returns false, raises out-of-space) when the result would pass the limit.
     virtual bool replaceSelection(std::string_view text) = 0;

@@ -206,9 +206,16 @@ void ScintillaEdit::changeEncoding(std::string_view document, bool utf8) {
     undecided_ = false;
     const std::string held = toHeld(document);
     const std::string_view old = characters();
-    const auto prefix = std::mismatch(old.begin(), old.end(), held.begin(), held.end()).first - old.begin();
-    const auto suffix =
-        std::mismatch(old.rbegin(), old.rend() - prefix, held.rbegin(), held.rend() - prefix).first - old.rbegin();
+    // The stretch starts and ends between characters in both texts.
+    const auto inside = [](std::string_view text, std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    auto prefix =
+        static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), held.begin(), held.end()).first - old.begin());
+    while (prefix > 0 && (inside(old, prefix) || inside(held, prefix))) --prefix;
+    auto suffix = static_cast<std::size_t>(
+        std::mismatch(old.rbegin(), old.rend() - prefix, held.rbegin(), held.rend() - prefix).first - old.rbegin());
+    while (suffix > 0 && (inside(old, old.size() - suffix) || inside(held, held.size() - suffix))) --suffix;
     replaceHeld(static_cast<long>(prefix), static_cast<long>(old.size() - suffix),
                 std::string_view(held).substr(prefix, held.size() - prefix - suffix));
     reencoding_ = wasReencoding;
