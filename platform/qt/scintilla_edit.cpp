@@ -80,7 +80,6 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     setLexer(new QsciLexerHTML(this));
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, UTF32_INDEX);
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
     // The horizontal scroll bar reaches as far as the longest line shown, no further.
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
@@ -100,6 +99,14 @@ void ScintillaEdit::setEditorFont(const QFont& font) { lexer()->setFont(font); }
 std::string_view ScintillaEdit::characters() const {
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return {bytes, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))};
+}
+
+// Only a Windows-1252 text counts its offsets in characters; the index of each line's first
+// character is kept for it alone, since keeping it costs every edit.
+void ScintillaEdit::setEncoding(bool utf8) {
+    if (utf8 == utf8_) return;
+    utf8_ = utf8;
+    SendScintilla(utf8 ? SCI_RELEASELINECHARACTERINDEX : SCI_ALLOCATELINECHARACTERINDEX, UTF32_INDEX);
 }
 
 std::string ScintillaEdit::toDocument(std::string_view held) const {
@@ -152,7 +159,7 @@ std::string ScintillaEdit::textRange(int start, int end) const {
 void ScintillaEdit::setText(std::string_view text) {
     Batch batch(*this);
     const bool changedBefore = changed_;
-    utf8_ = base::isValidUtf8(text);
+    setEncoding(base::isValidUtf8(text));
     undecided_ = false;
     const std::string held = toHeld(text);
     enforcing_ = false;
@@ -202,7 +209,7 @@ void ScintillaEdit::changeEncoding(std::string_view document, bool utf8) {
     const bool wasReencoding = reencoding_;
     reencoding_ = true;
     SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(utf8 ? BECOMES_UTF8 : BECOMES_WINDOWS_1252), 0L);
-    utf8_ = utf8;
+    setEncoding(utf8);
     undecided_ = false;
     const std::string held = toHeld(document);
     const std::string_view old = characters();
@@ -244,6 +251,7 @@ bool ScintillaEdit::replaceSelection(std::string_view text) {
             replaceHeld(position(selected.start), position(selected.end), toHeld(text));
         }
     }
+    undecided_ = false;   // decided on the new text above
     const long caret = position(caretAfter);
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(caret), caret);
     return true;
@@ -337,7 +345,7 @@ void ScintillaEdit::setWordWrap(bool on) {
 void ScintillaEdit::modified(int type, const char* text, int bytes, int token) {
     if ((type & SC_MOD_CONTAINER) != 0) {
         const bool undone = (type & SC_PERFORMED_UNDO) != 0;
-        utf8_ = (token == BECOMES_UTF8) != undone;
+        setEncoding((token == BECOMES_UTF8) != undone);
         undecided_ = false;
         return;
     }

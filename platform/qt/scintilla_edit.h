@@ -95,6 +95,7 @@ private:
     void deliver();
     void decideEncoding();   // after an edit of the control's own, when it may have changed
     void changeEncoding(std::string_view document, bool utf8);
+    void setEncoding(bool utf8);
     bool fits(int inserted, int removed) const;
     bool admits(int inserted);
     void dropText(int position, std::string bytes, bool move);
