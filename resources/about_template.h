@@ -15,9 +15,9 @@ inline constexpr platform::ControlTemplate ABOUT_CONTROLS[] = {
     {-1, platform::ControlKind::GroupBox, "", 6, 4, 151, 34},
     {-1, platform::ControlKind::Static, "Marquill", 14, 13, 135, 9},
     {-1, platform::ControlKind::Static, "Version 2.2", 14, 24, 135, 9},
-    {platform::IDOK, platform::ControlKind::DefaultButton, "&OK", 57, 76, 50, 14},
-    {IDC_ABOUT_HOME_PAGE, platform::ControlKind::Static, build::homePage, 6, 95, 151, 8},
-    {IDC_ABOUT_CONTACT, platform::ControlKind::Static, build::contact, 6, 104, 151, 8},
+    {platform::IDOK, platform::ControlKind::DefaultButton, "&OK", 57, 78, 50, 14},
+    {IDC_ABOUT_HOME_PAGE, platform::ControlKind::Static, build::homePage, 6, 96, 151, 8},
+    {IDC_ABOUT_CONTACT, platform::ControlKind::Static, build::contact, 6, 105, 151, 8},
 };
 inline constexpr platform::DialogTemplate AboutDlgBox{"AboutDlgBox", "About Marquill", 163, 119, ABOUT_CONTROLS};
 

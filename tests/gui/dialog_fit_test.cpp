@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,14 +68,24 @@ void expectCaptionFits(const QDialog& dialog) {
 
 }   // namespace
 
+// In the application's font, a larger one and a wide fixed one.
 TEST(DialogFit, EveryTemplateShowsEveryTextWhole) {
-    for (const platform::DialogTemplate* dialog : resources::DIALOG_TEMPLATES) {
-        SCOPED_TRACE(dialog->name);
-        Idle procedure;
-        platform::qt::QtDialog shownDialog(*dialog, procedure, nullptr);
-        expectTextsFit(shownDialog);
-        expectCaptionFits(shownDialog);
+    const QFont original = QApplication::font();
+    QFont larger = original;
+    larger.setPointSizeF(original.pointSizeF() * 1.6);
+    const QFont fonts[] = {original, larger, QFontDatabase::systemFont(QFontDatabase::FixedFont)};
+    for (const QFont& font : fonts) {
+        SCOPED_TRACE(font.toString().toStdString());
+        QApplication::setFont(font);
+        for (const platform::DialogTemplate* dialog : resources::DIALOG_TEMPLATES) {
+            SCOPED_TRACE(dialog->name);
+            Idle procedure;
+            platform::qt::QtDialog shownDialog(*dialog, procedure, nullptr);
+            expectTextsFit(shownDialog);
+            expectCaptionFits(shownDialog);
+        }
     }
+    QApplication::setFont(original);
 }
 
 TEST(DialogFit, ACaptionSetByTheProcedureFitsToo) {
