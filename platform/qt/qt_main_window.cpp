@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSessionManager>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/message_params.h"
 #include "platform/messages.h"
@@ -45,6 +48,54 @@ protected:
 
 private:
     QtMainWindow* window_;
+};
+
+// The items of a popup in columns, walked by the keys as a menu is: the arrows move between the
+// items, Enter chooses one; Left from the first column and Escape go on to the menu.
+class ColumnGrid final : public QWidget {
+public:
+    explicit ColumnGrid(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    void add(QToolButton* button, bool newColumn) {
+        if (columns_.empty() || newColumn) columns_.emplace_back();
+        columns_.back().push_back(button);
+        button->installEventFilter(this);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent*) override {
+        if (!columns_.empty() && !columns_.front().empty()) columns_.front().front()->setFocus(Qt::TabFocusReason);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        return moveFrom(static_cast<QToolButton*>(watched), static_cast<QKeyEvent*>(event)->key());
+    }
+
+private:
+    bool moveFrom(QToolButton* button, int key) {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const auto& column = columns_[c];
+            const auto found = std::find(column.begin(), column.end(), button);
+            if (found == column.end()) continue;
+            const auto row = static_cast<std::size_t>(found - column.begin());
+            switch (key) {
+            case Qt::Key_Up: return focus(c, row == 0 ? column.size() - 1 : row - 1);
+            case Qt::Key_Down: return focus(c, row + 1 == column.size() ? 0 : row + 1);
+            case Qt::Key_Left: return c > 0 && focus(c - 1, row);
+            case Qt::Key_Right: return c + 1 < columns_.size() && focus(c + 1, row);
+            case Qt::Key_Return:
+            case Qt::Key_Enter: button->click(); return true;
+            default: return false;
+            }
+        }
+        return false;
+    }
+    bool focus(std::size_t column, std::size_t row) {
+        const auto& items = columns_[column];
+        items[std::min(row, items.size() - 1)]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+    std::vector<std::vector<QToolButton*>> columns_;
 };
 
 // A menu item's name for screen readers: its text before the key text, without mnemonics.
@@ -151,13 +202,14 @@ void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, std
 // buttons side by side, each carrying the item's action. A chosen item closes the menus first,
 // as a menu item does, and then its command runs.
 void QtMainWindow::addColumns(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions) {
-    auto* grid = new QWidget(menu);
+    auto* grid = new ColumnGrid(menu);
     auto* columns = new QHBoxLayout(grid);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     QVBoxLayout* column = nullptr;
     for (const MenuItem& item : items) {
-        if (!column || item.columnBreak) {
+        const bool newColumn = !column || item.columnBreak;
+        if (newColumn) {
             column = new QVBoxLayout;
             column->setSpacing(0);
             column->setAlignment(Qt::AlignTop);
@@ -179,6 +231,7 @@ void QtMainWindow::addColumns(QMenu* menu, const std::vector<MenuItem>& items, s
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAccessibleName(accessibleNameOf(text));
         column->addWidget(button);
+        grid->add(button, newColumn);
     }
     auto* holder = new QWidgetAction(menu);
     holder->setDefaultWidget(grid);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QLineEdit>
@@ -176,4 +177,22 @@ TEST_F(MarkupWindowTest, TheExtendedCharacterPopupHasTwoColumns) {
     QTest::mouseClick(extended->findChildren<QToolButton*>().at(6), Qt::LeftButton);
     EXPECT_FALSE(extended->isVisible());
     EXPECT_EQ(state(), "[&ETH;x]");
+
+    // The keys walk the columns as they walk a menu.
+    extended->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(extended));
+    QTest::keyClick(extended, Qt::Key_Down);
+    const auto focused = [] {
+        auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        return button ? button->text() : QString();
+    };
+    EXPECT_EQ(focused(), QString::fromUtf8("å"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(focused(), QString::fromUtf8("æ"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(focused(), QString::fromUtf8("Ø"));
+    setState("|");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(extended->isVisible());
+    EXPECT_EQ(state(), "&Oslash;|");
 }
