@@ -51,7 +51,7 @@ public:
 Prompts& prompts();
 // A dialog's UTF-8 text as the document holds it: unchanged in a UTF-8 page; in a Windows-1252
 // page each character as its byte, one the page cannot hold as a numeric character reference.
-std::string InDocumentEncoding(const platform::EditControl& edit, std::string_view dialogText);
+[[nodiscard]] std::string InDocumentEncoding(const platform::EditControl& edit, std::string_view dialogText);
 void installPrompts(Prompts* prompts);
 
 }   // namespace markup
