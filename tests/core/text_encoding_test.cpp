@@ -1,4 +1,4 @@
-// Windows-1252 to UTF-8 and back: every byte survives, what the page cannot hold is marked.
+// Windows-1252 to UTF-8 and back, and UTF-8 character boundaries.
 #include <gtest/gtest.h>
 
 #include <string>
