@@ -3,13 +3,14 @@
 #pragma once
 
 #include "resources/about_template.h"
+#include "resources/browser_template.h"
 #include "resources/font_templates.h"
 #include "resources/prompt_templates.h"
 
 namespace resources {
 
 inline constexpr const platform::DialogTemplate* DIALOG_TEMPLATES[] = {
-    &AboutDlgBox, &GetTextDlgBox, &GetNoDlgBox, &NameValDlg, &GetFontSizeDlgBox, &HorulDlgBox,
+    &AboutDlgBox, &BrowserDlgBox, &GetTextDlgBox, &GetNoDlgBox, &NameValDlg, &GetFontSizeDlgBox, &HorulDlgBox,
 };
 
 }   // namespace resources
