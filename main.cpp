@@ -11,32 +11,26 @@
 #include "build_settings.h"
 #include "document/save_as_command.h"
 #include "platform/platform.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 #include "shell/window_class.h"
 
 namespace {
 
-constexpr const char* USAGE =
-    "Usage: marquill [FILE]\n"
-    "       marquill --save-as FORM INPUT OUTPUT\n"
-    "\n"
-    "Marquill is an HTML source editor. With FILE it opens that page.\n"
-    "\n"
-    "  --save-as FORM INPUT OUTPUT  convert INPUT as File > Save As does and write OUTPUT;\n"
-    "                               FORM is one of html, text, unix, c, perl, js\n"
-    "  --help                       show this help and exit\n"
-    "  --version                    show the version and exit\n";
-
-int runEditor(int argc, char** argv, const std::vector<std::string>& arguments) {
+int runEditor(int argc, char** argv, const std::string& file) {
     QApplication application(argc, argv);
+    // Message boxes and dialogs carry the program's icon; the desktop finds its entry by this name.
+    QApplication::setWindowIcon(platform::qt::programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.marquill"));
     platform::qt::QtPlatform qtPlatform;
     platform::installPlatform(&qtPlatform);
     base::app().settingsPath = shell::SettingsPathFor(qtPlatform.programPath());
 
     platform::qt::QtMainWindow window(shell::MainWindowClass());
-    window.create(shell::CommandLineOf(arguments));
+    window.create(file);
     shell::LoadCtl3d();
     window.show();
     const int exitCode = application.exec();
@@ -48,16 +42,15 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments) 
 }   // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && arguments[0] == "--help") {
-        std::cout << USAGE;
-        return 0;
+    const shell::ProgramRequest request = shell::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (request.kind) {
+    case shell::ProgramRequest::Kind::Help: std::cout << shell::USAGE_TEXT; return 0;
+    case shell::ProgramRequest::Kind::Version: std::cout << "marquill " << build::version << "\n"; return 0;
+    case shell::ProgramRequest::Kind::SaveAs: return document::RunSaveAsCommand(request.saveAsWords, std::cerr);
+    case shell::ProgramRequest::Kind::UnknownOption:
+        std::cerr << "marquill: unknown option " << request.option << "\n" << shell::USAGE_TEXT;
+        return 2;
+    case shell::ProgramRequest::Kind::Edit: break;
     }
-    if (!arguments.empty() && arguments[0] == "--version") {
-        std::cout << "marquill " << build::version << "\n";
-        return 0;
-    }
-    if (!arguments.empty() && arguments[0] == "--save-as")
-        return document::RunSaveAsCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), std::cerr);
-    return runEditor(argc, argv, arguments);
+    return runEditor(argc, argv, request.file);
 }

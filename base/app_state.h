@@ -27,6 +27,10 @@ struct Options {
     std::string LogFileString;
 };
 
+// The line ends a document goes to its file with: CR LF, as the editor keeps them, or lone LF
+// for a file whose line ends were all lone LF when it was opened.
+enum class LineEnds { CrLf, Lf };
+
 struct AppState {
     std::string settingsPath;
     platform::MainWindow* mainWindow = nullptr;
@@ -34,6 +38,7 @@ struct AppState {
     std::string currentPath;    // empty when the document is untitled
     std::string currentTitle;   // last component of currentPath
     int modified = 0;
+    LineEnds lineEnds = LineEnds::CrLf;
     std::string pickedPath;
     std::string pickedTitle;
     std::string lastDirectory;
@@ -43,6 +48,9 @@ struct AppState {
     std::uintptr_t toolbarWindow = 0;
     int windowPainted = 0;
     bool ctl3dLoaded = false;
+    // Section View, named by its keys: read at window creation, written by their switches.
+    int StatusBar = 1;
+    int LineNumbers = 0;
     Options options;
 };
 

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/app_state.h"
 #include "base/message_boxes.h"
 #include "base/paths.h"
+#include "document/line_ends.h"
 
 namespace document {
 namespace {
@@ -80,6 +82,7 @@ std::string ExpandLineEnds(std::string text) {
 int LoadDocument(platform::EditControl& edit, const std::string& path) {
     auto bytes = ReadDocumentFile(path);
     if (!bytes) return 0;
+    base::app().lineEnds = LineEndsOf(*bytes);
     edit.setText(ExpandLineEnds(std::move(*bytes)));
     return 1;
 }
@@ -112,7 +115,9 @@ int WriteDocumentFile(const std::string& path, std::string_view bytes) {
     return 1;
 }
 
-int SaveDocument(platform::EditControl& edit, const std::string& path) { return WriteDocumentFile(path, edit.text()); }
+int SaveDocument(platform::EditControl& edit, const std::string& path) {
+    return WriteDocumentFile(path, WithLineEnds(edit.text(), base::app().lineEnds));
+}
 
 std::string BackupNameOf(const std::string& path) {
     const std::size_t name = base::NameStart(path);

@@ -19,10 +19,13 @@ ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes);
 std::optional<std::string> ReadDocumentFile(const std::string& path);
 // A CR put in front of every LF that does not follow one.
 std::string ExpandLineEnds(std::string text);
+// Replaces the edit control's text with the file, line ends repaired, and remembers the file's
+// line ends as the ones the document goes back with.
 int LoadDocument(platform::EditControl& edit, const std::string& path);
 int InsertDocument(platform::EditControl& edit, const std::string& path);
 // Replaces the file atomically: a failed write leaves the old file as it was.
 int WriteDocumentFile(const std::string& path, std::string_view bytes);
+// Writes the edit control's text with the document's line ends.
 int SaveDocument(platform::EditControl& edit, const std::string& path);
 int MakeBackup(const std::string& path);
 std::string BackupNameOf(const std::string& path);

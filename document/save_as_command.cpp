@@ -10,6 +10,7 @@
 #include "base/message_boxes.h"
 #include "document/conversions.h"
 #include "document/document_file.h"
+#include "document/line_ends.h"
 
 namespace document {
 namespace {
@@ -34,13 +35,25 @@ std::optional<int> filterNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// The page as Open reads it: refused at the size limit, line ends repaired.
-std::optional<std::string> readPage(const std::string& path, std::ostream& err) {
+struct Page {
+    std::string text;
+    base::LineEnds lineEnds;
+};
+
+// The page as Open reads it: refused at the size limit, line ends repaired and remembered.
+std::optional<Page> readPage(const std::string& path, std::ostream& err) {
     std::string bytes;
     const ReadResult result = ReadDocumentBytes(path, bytes);
     if (result == ReadResult::TooLarge) err << base::SIZE_LIMIT_TEXT << '\n';
     if (result != ReadResult::Read) return std::nullopt;
-    return ExpandLineEnds(std::move(bytes));
+    const base::LineEnds ends = LineEndsOf(bytes);
+    return Page{ExpandLineEnds(std::move(bytes)), ends};
+}
+
+// As Save As writes it: the page itself goes back with its own line ends.
+int writePage(int filter, const Page& page, const std::string& path) {
+    if (filter == FILTER_HTML) return WriteDocumentFile(path, WithLineEnds(page.text, page.lineEnds));
+    return WriteConverted(filter, page.text, path);
 }
 
 }   // namespace
@@ -53,12 +66,12 @@ int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& er
     }
     const std::string& input = arguments[1];
     const std::string& output = arguments[2];
-    const std::optional<std::string> page = readPage(input, err);
+    const std::optional<Page> page = readPage(input, err);
     if (!page) {
         err << base::FormatWithArgument("Could not read file %s!", input) << '\n';
         return 1;
     }
-    if (!WriteConverted(*filter, *page, output)) {
+    if (!writePage(*filter, *page, output)) {
         err << base::FormatWithArgument("Could not write file %s", output) << '\n';
         return 1;
     }

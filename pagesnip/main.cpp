@@ -4,11 +4,44 @@
 #include "split_pages.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The file and the size, once the options are taken out; "--" ends the options, so a file
+// whose name begins with dashes can still be named.
+std::vector<char*> operandsOf(int argc, char** argv) {
+    std::vector<char*> operands;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const bool option = options && std::strncmp(argv[i], "--", 2) == 0;
+        if (!option) {
+            operands.push_back(argv[i]);
+        } else if (std::strcmp(argv[i], "--") == 0) {
+            options = false;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            UsageText(stdout);
+            std::exit(0);
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("pagesnip " PAGESNIP_VERSION);
+            std::exit(0);
+        } else {
+            UsageError(2);
+        }
+    }
+    return operands;
+}
+
+}   // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) UsageError();
-    const std::int32_t size = argc == 3 ? pieceSizeOf(argv[2]) : defaultPieceSize;
-    SplitPages(argv[1], size);
+    const std::vector<char*> operands = operandsOf(argc, argv);
+    if (operands.empty() || operands.size() > 2) UsageError(1);
+    const std::int32_t size = operands.size() == 2 ? pieceSizeOf(operands[1]) : defaultPieceSize;
+    SplitPages(operands[0], size);
     Copyright();
     return 0;
 }

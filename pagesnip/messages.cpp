@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-void UsageError() {
+void UsageText(std::FILE* stream) {
     std::fputs(
         "Usage: pagesnip <InputFile> [size of split]\n"
         "\t<InputFile> is the single html file.\n"
         "\t[size of split] defines the Kb to split file 8Kb as default.\n",
-        stderr);
+        stream);
+}
+
+void UsageError(int status) {
+    UsageText(stderr);
     Copyright();
-    std::exit(1);
+    std::exit(status);
 }
 
 void errorfile(const std::string& path) {

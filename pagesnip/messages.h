@@ -1,10 +1,15 @@
 // The texts pagesnip writes: the usage text, the open failure and the banner.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
-// Usage text on standard error, the banner, exit code 1.
-[[noreturn]] void UsageError();
+// The usage text, three lines.
+void UsageText(std::FILE* stream);
+
+// Usage text on standard error, the banner, then the exit status: 1 for a wrong number of
+// arguments, 2 for an option that is not pagesnip's.
+[[noreturn]] void UsageError(int status);
 
 // "Cannot open" naming the path on standard error, the banner, exit code 1.
 [[noreturn]] void errorfile(const std::string& path);

@@ -19,6 +19,8 @@ public:
     virtual ~EditListener() = default;
     virtual void editChanged() = 0;      // EN_UPDATE
     virtual void editOutOfSpace() = 0;   // EN_ERRSPACE: an insertion did not fit and was refused whole
+    // The caret or the selection may have moved; raised at the latest when the control is next drawn.
+    virtual void editCaretMoved() {}
 };
 
 // Every offset is a byte offset; CR LF counts two. A line ends at CR LF, a lone CR or a lone LF.

@@ -29,6 +29,15 @@ struct ClientSize {
     int width = 0, height = 0;
 };
 
+// The status bar's four labels, left to right.
+struct StatusLine {
+    std::string position;   // "Line L, Column C"
+    std::string encoding;   // "UTF-8" or "Windows-1252"
+    std::string lineEnds;   // "CR LF" or "LF"
+    std::string modified;   // "Modified" or empty
+    bool operator==(const StatusLine&) const = default;
+};
+
 class MainWindow;
 
 using WindowProcedure = std::intptr_t (*)(MainWindow& window, unsigned message, std::uintptr_t wParam,
@@ -67,6 +76,12 @@ public:
     virtual void focusEditControl() = 0;
     virtual ClientSize clientSize() const = 0;
     virtual void acceptFiles(bool accept) = 0;
+
+    // The status bar sits below the client area, so the edit control's layout does not change.
+    virtual void showStatusBar(bool on) = 0;
+    virtual void setStatusLine(const StatusLine& line) = 0;
+    // The edit control's line-number margin.
+    virtual void showLineNumbers(bool on) = 0;
 
     // Destroys the window: the backend sends WM_DESTROY.
     virtual void destroy() = 0;

@@ -44,6 +44,12 @@ void MenuBar::enableCommand(int command, bool enabled) {
     });
 }
 
+void MenuBar::checkCommand(int command, bool checked) {
+    forEachItem(popups, [&](MenuItem& item) {
+        if (item.kind == MenuItem::Kind::Command && item.command == command) item.checked = checked;
+    });
+}
+
 bool MenuBar::deleteCommand(int command) { return deleteIn(popups, command); }
 
 void MenuBar::appendItem(int position, std::string_view text, int command) {

@@ -13,6 +13,7 @@ struct MenuItem {
     std::string text;   // a tab separates the key text
     int command = 0;
     bool enabled = true;
+    bool checked = false;          // shows a check mark
     bool columnBreak = false;      // starts a new column in the popup
     std::vector<MenuItem> items;   // a popup's items
 };
@@ -24,6 +25,7 @@ public:
     void removePopup(int position);
     // Every item carrying the command, in every popup.
     void enableCommand(int command, bool enabled);
+    void checkCommand(int command, bool checked);
     bool deleteCommand(int command);   // the first item carrying it; false when there is none
     void appendItem(int position, std::string_view text, int command);
     const MenuItem* findCommand(int command) const;

@@ -14,7 +14,7 @@ inline constexpr int IDC_ABOUT_CONTACT = 102;
 inline constexpr platform::ControlTemplate ABOUT_CONTROLS[] = {
     {-1, platform::ControlKind::GroupBox, "", 6, 4, 151, 34},
     {-1, platform::ControlKind::Static, "Marquill", 14, 13, 135, 9},
-    {-1, platform::ControlKind::Static, "Version 2.2", 14, 24, 135, 9},
+    {-1, platform::ControlKind::Static, build::versionText, 14, 24, 135, 9},
     {platform::IDOK, platform::ControlKind::DefaultButton, "&OK", 57, 78, 50, 14},
     {IDC_ABOUT_HOME_PAGE, platform::ControlKind::Static, build::homePage, 6, 96, 151, 8},
     {IDC_ABOUT_CONTACT, platform::ControlKind::Static, build::contact, 6, 105, 151, 8},

@@ -20,7 +20,7 @@ struct MenuRow {
     bool columnBreak;
 };
 
-constexpr std::array<MenuRow, 408> MENU_ROWS{{
+constexpr std::array<MenuRow, 410> MENU_ROWS{{
     {0, Kind::Popup, "&File", 0, false},
     {1, Kind::Popup, "&New", 0, false},
     {2, Kind::Command, "Document", CMD_NEW_DOCUMENT, false},
@@ -48,6 +48,8 @@ constexpr std::array<MenuRow, 408> MENU_ROWS{{
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "&Font...", CMD_FONT, false},
     {1, Kind::Command, "&Word Wrap", CMD_WORD_WRAP, false},
+    {1, Kind::Command, "Status &Bar", CMD_STATUS_BAR, false},
+    {1, Kind::Command, "&Line Numbers", CMD_LINE_NUMBERS, false},
     {1, Kind::Popup, "Searc&h", 0, false},
     {2, Kind::Command, "&Find...", CMD_FIND, false},
     {2, Kind::Command, "Find &Next", CMD_FIND_NEXT, false},

@@ -9,6 +9,7 @@
 #include "shell/browser_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
+#include "shell/view_commands.h"
 #include "shell/wndproc.h"
 
 namespace shell {
@@ -39,6 +40,8 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_SELECT_ALL, SelectAllCommand},
     {CMD_TIME_DATE, TimeDateCommand},
     {CMD_WORD_WRAP, WordWrapCommand},
+    {CMD_STATUS_BAR, StatusBarCommand},
+    {CMD_LINE_NUMBERS, LineNumbersCommand},
     {CMD_HELP, HelpCommand},
     {CMD_ABOUT, aboutCommand},
     {CMD_TEST_PAGE, TestPage},

@@ -1,5 +1,5 @@
-// Looking up the shipped files: beside the settings file, beside the program, installed, or
-// in the source tree of a build that was never installed.
+// Looking up the shipped files: beside the settings file, installed beside the program's bin
+// folder, in the build folder the program was built in, or where the build meant to install them.
 #include "shell/data_folders.h"
 
 #include <filesystem>
@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::filesystem::path> dataFolders() {
     const std::filesystem::path program = platform::ui().programPath();
-    return {program.parent_path() / ".." / "share" / "marquill", build::dataDir, build::sourceResources};
+    const std::filesystem::path folder = program.parent_path();
+    return {folder / ".." / "share" / "marquill", folder / "share" / "marquill", build::dataDir};
 }
 
 std::string firstExisting(const std::filesystem::path& relative) {

@@ -10,6 +10,7 @@
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
 #include "document/history.h"
+#include "document/line_ends.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
@@ -48,8 +49,11 @@ void sendRecentFiles(bool addCurrent) {
     if (app().mainWindow) WNDPROC(*app().mainWindow, platform::WM_RECENTFILES, 0, addCurrent ? 1 : 0);
 }
 
-// What Save As writes for the filter: the page itself, or one of its conversions.
+// What Save As writes for the filter: the page itself with the document's line ends, or one of
+// its conversions, which work on the text as the editor holds it.
 std::string bytesForFilter(int filter, const std::string& text) {
+    if (filter == document::FILTER_HTML || filter == document::FILTER_ALL_FILES)
+        return document::WithLineEnds(text, app().lineEnds);
     return document::ConvertForSaveAs(filter, text).value_or(text);
 }
 
@@ -62,6 +66,7 @@ int NewFromTemplate() {
         WarnBox("Could not read file %s!", chosen->title);
         return 0;
     }
+    app().lineEnds = LineEnds::CrLf;   // a new page, whatever line ends its template has
     return 1;
 }
 

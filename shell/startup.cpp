@@ -29,15 +29,6 @@ std::string SettingsPathFor(const std::string& programPath) {
     return (config / "marquill" / "marquill.ini").string();
 }
 
-std::string CommandLineOf(const std::vector<std::string>& arguments) {
-    std::string line;
-    for (const std::string& argument : arguments) {
-        if (!line.empty()) line += ' ';
-        line += argument;
-    }
-    return line;
-}
-
 int LoadCtl3d() {
     app().ctl3dLoaded = platform::ui().applyDialogStyle();
     if (!app().ctl3dLoaded) {

@@ -2,15 +2,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace shell {
 
 // "marquill.ini" beside the program; where that folder cannot be written,
 // $XDG_CONFIG_HOME/marquill/marquill.ini (default ~/.config/marquill/).
 std::string SettingsPathFor(const std::string& programPath);
-// The command line as one path: the arguments joined by single blanks.
-std::string CommandLineOf(const std::vector<std::string>& arguments);
 int LoadCtl3d();
 void FreeCtl3d();
 

@@ -20,6 +20,8 @@
 #include "shell/command_table.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"
+#include "shell/status_line.h"
+#include "shell/view_commands.h"
 
 namespace shell {
 
@@ -38,6 +40,7 @@ class EditNotifications final : public EditListener {
 public:
     void editChanged() override { notify(EN_UPDATE); }
     void editOutOfSpace() override { notify(EN_ERRSPACE); }
+    void editCaretMoved() override { UpdateStatusLine(); }
 
 private:
     static void notify(int code) {
@@ -82,6 +85,7 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     settings::LoadOptions();
     window.menuBar() = resources::mainMenu();
     removeOptionalMenus(window.menuBar());
+    LoadViewSettings(window);
     s.findReplaceMessage = WM_FINDREPLACE;
     openCommandLineFile(params ? params->commandLine : std::string());
     window.send(WM_RECENTFILES, 0, 0);
@@ -160,14 +164,7 @@ void layoutEditWindow(MainWindow& window) {
 
 bool mayEnd() { return !app().modified || AskSaveChanges(app().currentTitle) != IDCANCEL; }
 
-}   // namespace
-
-std::intptr_t SendCommand(int number, std::intptr_t lParam) {
-    if (!app().mainWindow) return 0;
-    return WNDPROC(*app().mainWindow, WM_COMMAND, static_cast<std::uintptr_t>(number), lParam);
-}
-
-std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case WM_CREATE: return createWindow(window, UnpackCreateParams(lParam));
     case WM_DESTROY:
@@ -194,6 +191,20 @@ std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wPara
     case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;
     default: return 0;
     }
+}
+
+}   // namespace
+
+std::intptr_t SendCommand(int number, std::intptr_t lParam) {
+    if (!app().mainWindow) return 0;
+    return WNDPROC(*app().mainWindow, WM_COMMAND, static_cast<std::uintptr_t>(number), lParam);
+}
+
+// Every message may change what the status bar shows: the document, its name or its state.
+std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    const std::intptr_t result = dispatch(window, message, wParam, lParam);
+    UpdateStatusLine();
+    return result;
 }
 
 }   // namespace shell

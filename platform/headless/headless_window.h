@@ -25,6 +25,9 @@ public:
     void focusEditControl() override { editFocused = true; }
     ClientSize clientSize() const override { return size; }
     void acceptFiles(bool accept) override { acceptsFiles = accept; }
+    void showStatusBar(bool on) override { statusBarShown = on; }
+    void setStatusLine(const StatusLine& line) override { statusLine = line; }
+    void showLineNumbers(bool on) override { lineNumbersShown = on; }
     void destroy() override;
     void postQuit(int exitCode) override { quitCode = exitCode; }
 
@@ -35,6 +38,9 @@ public:
     Placement placement;
     bool editFocused = false;
     bool acceptsFiles = false;
+    bool statusBarShown = false;
+    StatusLine statusLine;
+    bool lineNumbersShown = false;
     bool destroyed = false;
     int quitCode = -1;
     int menuRedraws = 0;

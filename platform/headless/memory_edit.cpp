@@ -41,6 +41,7 @@ void MemoryEdit::setSelection(int start, int end) {
     caret_ = end;
     if (start > end) std::swap(start, end);
     selection_ = {start, end};
+    if (listener_) listener_->editCaretMoved();
 }
 
 void MemoryEdit::remember() {

@@ -28,8 +28,10 @@
 #include "platform/message_params.h"
 #include "platform/messages.h"
 #include "platform/qt/accelerator_keys.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/scintilla_edit.h"
+#include "platform/qt/status_labels.h"
 
 namespace platform::qt {
 
@@ -107,6 +109,10 @@ QtMainWindow::QtMainWindow(const WindowClass& windowClass) : MainWindow(windowCl
     setObjectName("mainWindow");
     client_ = new ClientArea(this);
     setCentralWidget(client_);
+    setWindowIcon(programIcon());
+    status_ = new StatusLabels(this);
+    setStatusBar(status_);
+    status_->hide();
     resize(800, 600);
     makeAccelerators();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &QtMainWindow::commitData);
@@ -124,7 +130,7 @@ void QtMainWindow::setCaption(std::string_view caption) { setWindowTitle(toQStri
 std::string QtMainWindow::caption() const { return toBytes(windowTitle()); }
 
 // Rebuilds only what changed since the last redraw: popups that were removed go, a popup whose
-// items changed (the recent files) is refilled, and every item's enabling follows the data.
+// items changed (the recent files) is refilled, and every item's enabling and check mark follow the data.
 void QtMainWindow::drawMenuBar() {
     QMenuBar* bar = QMainWindow::menuBar();
     std::vector<ShownPopup> next;
@@ -254,7 +260,11 @@ void QtMainWindow::syncEnabling(std::size_t position) {
             if (item.kind == MenuItem::Kind::Popup) sync(item.items);
             if (item.kind != MenuItem::Kind::Command) continue;
             auto [first, last] = shown.actions.equal_range(item.command);
-            for (auto it = first; it != last; ++it) it->second->setEnabled(item.enabled);
+            for (auto it = first; it != last; ++it) {
+                it->second->setEnabled(item.enabled);
+                it->second->setCheckable(item.checked);
+                it->second->setChecked(item.checked);
+            }
         }
     };
     sync(menu_.popups[position].items);
@@ -303,6 +313,14 @@ void QtMainWindow::focusEditControl() {
 ClientSize QtMainWindow::clientSize() const { return {client_->width(), client_->height()}; }
 
 void QtMainWindow::acceptFiles(bool accept) { setAcceptDrops(accept); }
+
+void QtMainWindow::showStatusBar(bool on) { status_->setVisible(on); }
+
+void QtMainWindow::setStatusLine(const StatusLine& line) { status_->setLine(line); }
+
+void QtMainWindow::showLineNumbers(bool on) {
+    if (edit_) edit_->showLineNumbers(on);
+}
 
 void QtMainWindow::destroy() {
     if (destroyed_) return;

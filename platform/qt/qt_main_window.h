@@ -18,6 +18,7 @@ class QSessionManager;
 namespace platform::qt {
 
 class ScintillaEdit;
+class StatusLabels;
 
 class QtMainWindow final : public QMainWindow, public platform::MainWindow {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
     void focusEditControl() override;
     ClientSize clientSize() const override;
     void acceptFiles(bool accept) override;
+    void showStatusBar(bool on) override;
+    void setStatusLine(const StatusLine& line) override;
+    void showLineNumbers(bool on) override;
     void destroy() override;
     void postQuit(int exitCode) override;
 
@@ -73,6 +77,7 @@ private:
     MenuBar menu_;
     QWidget* client_ = nullptr;
     ScintillaEdit* edit_ = nullptr;
+    StatusLabels* status_ = nullptr;
     std::vector<ShownPopup> shown_;
     bool destroyed_ = false;
 };

@@ -89,10 +89,22 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     modifiedConnection_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
                                   [this](int, int type, const char* text, int bytes, int, int, int, int, int token,
                                          int) { modified(type, text, bytes, token); });
+    caretConnection_ = connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
+        if (listener_) listener_->editCaretMoved();
+    });
     freeAcceleratorKeys(*standardCommands(), freedKeys);
 }
 
-ScintillaEdit::~ScintillaEdit() { disconnect(modifiedConnection_); }
+ScintillaEdit::~ScintillaEdit() {
+    disconnect(modifiedConnection_);
+    disconnect(caretConnection_);
+}
+
+void ScintillaEdit::showLineNumbers(bool on) {
+    setMarginType(0, QsciScintilla::NumberMargin);
+    // Room for the most lines the limit allows, and a little space.
+    setMarginWidth(0, on ? QStringLiteral("000000") : QString());
+}
 
 void ScintillaEdit::setEditorFont(const QFont& font) { lexer()->setFont(font); }
 

@@ -40,6 +40,9 @@ public:
     QWidget* widget() { return this; }
     // The editor font, for every style of the lexer.
     void setEditorFont(const QFont& font);
+    // The line-number margin at the left edge.
+    void showLineNumbers(bool on);
+    bool showsLineNumbers() const { return marginWidth(0) > 0; }
     // True while the text is shown as UTF-8; a change outside a call is shown so a moment later.
     bool showsUtf8() const { return utf8_; }
 
@@ -112,6 +115,7 @@ private:
 
     EditListener* listener_ = nullptr;
     QMetaObject::Connection modifiedConnection_;
+    QMetaObject::Connection caretConnection_;
     int limit_ = 30000;
     bool utf8_ = true;
     bool undecided_ = false;    // an edit of the control's own may have made the text UTF-8

@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
     window->close();
     EXPECT_EQ(asked, "Save current changes in page.htm?");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(readFile(page), "<B>x</B><P>hello</P>\r\n");
+    EXPECT_EQ(readFile(page), "<B>x</B><P>hello</P>\n");   // the page's own LF line ends
 }
 
 TEST_F(MainWindowTest, CancelInThePromptKeepsTheWindow) {
@@ -114,13 +114,13 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
     QTest::keyClick(editor, Qt::Key_F5);   // Time/Date
     EXPECT_EQ(window->edit()->text().size(), std::string("<P>hello</P>\r\n").size() + 24);
 
-    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // Save
-    EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 24);
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // Save, with the page's LF line ends
+    EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\n").size() + 24);
     EXPECT_EQ(base::app().modified, 0);
 
     QTest::keyClick(editor, Qt::Key_F5);
     QTest::keyClick(editor, Qt::Key_F11);   // Save again
-    EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\r\n").size() + 48);
+    EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\n").size() + 48);
 
     const std::pair<Qt::Key, int> dialogs[] = {{Qt::Key_F12, 7}, {Qt::Key_F10, 3}};   // Open, Save As
     for (const auto& [key, filters] : dialogs) {

@@ -1,0 +1,16 @@
+// The status bar's texts: the caret's place, the encoding, the line ends a save writes and the
+// modified mark.
+#pragma once
+
+#include "base/app_state.h"
+#include "platform/edit_control.h"
+#include "platform/main_window.h"
+
+namespace shell {
+
+platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base::AppState& state);
+// Shows the current texts while the status bar is on. Called on the edit control's notifications
+// and after every message, never on a timer.
+void UpdateStatusLine();
+
+}   // namespace shell
