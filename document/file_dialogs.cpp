@@ -13,22 +13,33 @@ using platform::FileDialogKind;
 using platform::FileDialogRequest;
 using platform::FileFilter;
 
+namespace {
+
+// Filter 1 of every list: web pages by either extension, in either letter case.
+constexpr const char* HTML_FILTER_TEXT = "HTML Files (*.htm *.html)";
+constexpr const char* HTML_FILTER_PATTERNS = "*.htm;*.html;*.HTM;*.HTML";
+
+}   // namespace
+
 const std::vector<FileFilter>& OpenFilters() {
     static const std::vector<FileFilter> filters{
-        {"HTML Files (*.htm)", "*.htm"}, {"Text Files (*.txt)", "*.txt"}, {"All Files  (*.*)", "*.*"}};
+        {HTML_FILTER_TEXT, HTML_FILTER_PATTERNS}, {"Text Files (*.txt)", "*.txt"}, {"All Files  (*.*)", "*.*"}};
     return filters;
 }
 
 const std::vector<FileFilter>& SaveFilters() {
-    static const std::vector<FileFilter> filters{
-        {"HTML Files (*.htm)", "*.htm"}, {"Without HTML (*.txt)", "*.txt"},   {"UNIX Format (*.htm)", "*.htm"},
-        {"C CGI Scripts (*.c)", "*.c"},  {"Perl CGI Scripts (*.pl)", "*.pl"}, {"JavaScript files (*.js)", "*.js"},
-        {"All Files  (*.*)", "*.*"}};
+    static const std::vector<FileFilter> filters{{HTML_FILTER_TEXT, HTML_FILTER_PATTERNS},
+                                                 {"Without HTML (*.txt)", "*.txt"},
+                                                 {"UNIX Format (*.htm)", "*.htm"},
+                                                 {"C CGI Scripts (*.c)", "*.c"},
+                                                 {"Perl CGI Scripts (*.pl)", "*.pl"},
+                                                 {"JavaScript files (*.js)", "*.js"},
+                                                 {"All Files  (*.*)", "*.*"}};
     return filters;
 }
 
 const std::vector<FileFilter>& BrowseFilters() {
-    static const std::vector<FileFilter> filters{{"HTML Files (*.htm)", "*.htm"},
+    static const std::vector<FileFilter> filters{{HTML_FILTER_TEXT, HTML_FILTER_PATTERNS},
                                                  {"Graphics Files (*.gif,*.jpg)", "*.gif;*.jpg"},
                                                  {"Text Files (*.txt)", "*.txt"},
                                                  {"Video Files (*.avi)", "*.avi"},

@@ -7,7 +7,7 @@
 namespace platform {
 
 struct FileFilter {
-    std::string text;      // "HTML Files (*.htm)"
+    std::string text;      // "Text Files (*.txt)"
     std::string pattern;   // "*.htm"
 };
 

@@ -466,6 +466,34 @@ TEST_F(QtFileDialog, BrowseFiltersByTheGivenPatterns) {
     }
 }
 
+TEST_F(QtFileDialog, HtmlFilterOfEveryListTakesBothExtensionsInAnyCase) {
+    for (const char* name : {"e.html", "F.HTM", "G.HTML", "h.Html", "i.htmx", "j.shtml"})
+        writeFile(dir.file(name), "x");
+    struct Case {
+        const char* list;
+        FileDialogKind kind;
+        const std::vector<FileFilter>& filters;
+    };
+    const Case cases[] = {
+        {"open", FileDialogKind::Open, document::OpenFilters()},
+        {"save", FileDialogKind::Save, document::SaveFilters()},
+        {"browse", FileDialogKind::Browse, document::BrowseFilters()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        QString text;
+        QStringList listed;
+        gui_support::whenModal([&](QWidget* dialog) {
+            if (QComboBox* box = filterBox(dialog)) text = box->currentText();
+            listed = listedNames(dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        EXPECT_FALSE(ui.chooseFile(request(c.kind, c.filters, 1)).accepted);
+        EXPECT_EQ(text, "HTML Files (*.htm *.html)");
+        EXPECT_EQ(listed, (QStringList{"F.HTM", "G.HTML", "b.htm", "e.html", "h.Html"}));
+    }
+}
+
 TEST_F(QtFileDialog, WithoutAFolderStartsInTheCurrentOne) {
     const std::filesystem::path before = std::filesystem::current_path();
     TempDir current;
