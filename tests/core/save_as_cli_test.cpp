@@ -121,3 +121,12 @@ TEST(SaveAsCommandLine, WrongArgumentsShowTheUsage) {
         EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
     }
 }
+
+TEST(SaveAsCommandLine, HtmlKeepsTheLfLineEndsOfAnLfPage) {
+    TempDir dir;
+    writeFile(dir.file("page.htm"), "<P>a</P>\nb\n");
+    ASSERT_EQ(saveAs(dir, {"html", "page.htm", "out.htm"}).exitCode, 0);
+    EXPECT_EQ(readFile(dir.file("out.htm")), "<P>a</P>\nb\n");
+    ASSERT_EQ(saveAs(dir, {"text", "page.htm", "out.txt"}).exitCode, 0);
+    EXPECT_EQ(readFile(dir.file("out.txt")), "a\r\nb\r\n");   // the conversions work on the editor's text
+}

@@ -206,3 +206,14 @@ TEST(PagesnipSplit, ReplacesAnOlderPieceOfTheSameName) {
 }
 
 }   // namespace
+
+TEST(PagesnipSplit, DoubleDashEndsTheOptionsForANameWithDashes) {
+    TempFolder folder;
+    writeFile(folder.path() / "--notes.htm", "<p>\n");
+
+    const RunResult run = runPagesnip(folder.path(), {"--", "--notes.htm", "1"});
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Splitting --notes.htm into :\n\t--notes1.htm \n" + banner());
+    EXPECT_EQ(readFile(folder.path() / "--notes1.htm"), "<p>\r\n");
+}
