@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -10,15 +12,18 @@ namespace platform::qt {
 StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
-    const char* names[] = {"statusPosition", "statusEncoding", "statusLineEnds", "statusModified"};
+    // Each label as wide as its longest text, so that none moves while the caret does.
+    const std::array<std::pair<const char*, const char*>, 4> labels{{{"statusPosition", "Line 00000, Column 00000"},
+                                                                     {"statusEncoding", "Windows-1252"},
+                                                                     {"statusLineEnds", "CR LF"},
+                                                                     {"statusModified", "Modified"}}};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = new QLabel(this);
-        labels_[i]->setObjectName(QLatin1String(names[i]));
+        labels_[i]->setObjectName(QLatin1String(labels[i].first));
+        labels_[i]->setContentsMargins(6, 0, 6, 0);
+        labels_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1String(labels[i].second)) + 12);
         addPermanentWidget(labels_[i]);
     }
-    // Wide enough for the longest texts, so the labels do not jump while the caret moves.
-    labels_[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Line 00000, Column 00000")));
-    labels_[1]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Windows-1252")));
 }
 
 void StatusLabels::setLine(const StatusLine& line) {

@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "tests/core/harness.h"
 
@@ -50,9 +52,21 @@ ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& o
     const std::string errPath = capture.file("err");
     const pid_t child = ::fork();
     if (child == 0) execChild(argv, options, outPath, errPath);
+    if (child < 0) return {};
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath)};
+    pid_t done = 0;
+    bool stopped = false;
+    if (options.stopAfterMs >= 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.stopAfterMs);
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (done == 0) {
+            stopped = true;
+            ::kill(child, SIGTERM);
+        }
+    }
+    if (done != child && ::waitpid(child, &status, 0) != child) return {};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath), stopped};
 }
 
 }   // namespace testing_support

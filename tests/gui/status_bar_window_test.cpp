@@ -1,0 +1,150 @@
+// The real window's status bar, line numbers and icon, offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+
+#include "base/app_state.h"
+#include "base/commands.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
+#include "shell/window_class.h"
+#include "tests/core/harness.h"
+#include "tests/gui/gui_support.h"
+
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+
+class StatusBarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base::resetAppState();
+        platform::installPlatform(&qtPlatform);
+        base::app().settingsPath = dir.file("marquill.ini");
+    }
+    void TearDown() override {
+        gui_support::takePendingQuit();
+        platform::installPlatform(nullptr);
+    }
+
+    std::unique_ptr<platform::qt::QtMainWindow> start(const std::string& commandLine) {
+        auto window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
+        window->create(commandLine);
+        window->show();
+        QApplication::processEvents();
+        window->edit()->widget()->setFocus();
+        return window;
+    }
+
+    TempDir dir;
+    platform::qt::QtPlatform qtPlatform;
+};
+
+// The four labels' texts, checking that each is named by its text for screen readers.
+QStringList labels(platform::qt::QtMainWindow& window) {
+    QApplication::processEvents();   // the caret's move is announced when the control is drawn
+    QStringList texts;
+    for (const char* name : {"statusPosition", "statusEncoding", "statusLineEnds", "statusModified"}) {
+        auto* label = window.findChild<QLabel*>(name);
+        if (!label) return {QString("no label ") + name};
+        EXPECT_EQ(label->accessibleName(), label->text()) << name;
+        texts << label->text();
+    }
+    return texts;
+}
+
+void dropWithCtrl(platform::qt::QtMainWindow& window, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QWidget* target = window.edit()->viewport();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+}   // namespace
+
+TEST_F(StatusBarWindowTest, LabelsFollowTypingAndTheOpenedPage) {
+    const std::string page = dir.file("page.htm");
+    writeFile(page, "<P>hello</P>\n");
+    auto window = start(page);
+    QStatusBar* bar = window->statusBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 1", "UTF-8", "LF", ""}));
+
+    QWidget* editor = window->edit()->widget();
+    QTest::keyClicks(editor, "ab");
+    EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 3", "UTF-8", "LF", "Modified"}));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_EQ(labels(*window).first(), "Line 2, Column 2");
+    EXPECT_TRUE(bar->currentMessage().isEmpty());   // permanent labels, no passing message
+
+    // Below the client area: the edit control still fills the area its layout gives it.
+    const QWidget* client = window->centralWidget();
+    EXPECT_LE(client->geometry().bottom(), bar->geometry().top());
+    EXPECT_EQ(editor->geometry().bottom(), client->rect().bottom());
+
+    const std::string latin = dir.file("latin.htm");
+    writeFile(latin, "caf\xE9 cr\xE8me\r\n");
+    gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "No"); });
+    dropWithCtrl(*window, latin);
+    EXPECT_EQ(window->windowTitle(), "latin.htm - Marquill");
+    EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 1", "Windows-1252", "CR LF", ""}));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(editor, Qt::Key_Right);   // past the é: one character
+    EXPECT_EQ(labels(*window).first(), "Line 1, Column 6");
+}
+
+TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
+    auto window = start("");
+    QAction* numbers = window->actionFor(base::CMD_LINE_NUMBERS);
+    QAction* status = window->actionFor(base::CMD_STATUS_BAR);
+    ASSERT_TRUE(numbers && status);
+    EXPECT_EQ(numbers->text(), "&Line Numbers");
+    EXPECT_TRUE(status->isChecked());
+    EXPECT_FALSE(numbers->isChecked());
+    EXPECT_FALSE(window->edit()->showsLineNumbers());
+
+    numbers->trigger();
+    status->trigger();
+    EXPECT_TRUE(window->edit()->showsLineNumbers());
+    EXPECT_TRUE(numbers->isChecked());
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_FALSE(status->isChecked());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    gui_support::takePendingQuit();
+
+    const std::string settings = base::app().settingsPath;
+    base::resetAppState();
+    base::app().settingsPath = settings;
+    auto next = start("");
+    EXPECT_TRUE(next->edit()->showsLineNumbers());
+    EXPECT_TRUE(next->actionFor(base::CMD_LINE_NUMBERS)->isChecked());
+    EXPECT_FALSE(next->statusBar()->isVisible());
+    EXPECT_FALSE(next->actionFor(base::CMD_STATUS_BAR)->isChecked());
+}
+
+TEST_F(StatusBarWindowTest, WindowAndAboutBoxShowTheProgramIcon) {
+    auto window = start("");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+    bool aboutHasIcon = false;
+    gui_support::whenModal([&](QWidget* about) {
+        aboutHasIcon = about->windowIcon().cacheKey() == window->windowIcon().cacheKey();
+        static_cast<QDialog*>(about)->reject();
+    });
+    window->send(platform::WM_COMMAND, base::CMD_ABOUT, 0);
+    EXPECT_TRUE(aboutHasIcon);
+}
