@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Marquill needs and builds it into build/.
+# Installs the Debian packages Marquill needs and configures the build folder build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev gcc perl nodejs chromium)
+          libgtest-dev libgmock-dev libbenchmark-dev gcc perl nodejs chromium
+          desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -17,4 +18,3 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
