@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/app_state.h"
@@ -21,7 +23,9 @@
 namespace {
 
 int runEditor(int argc, char** argv, const std::string& file) {
-    QApplication application(argc, argv);
+    // Qt sees only the words before "--": after it every word is the file's, even "-style".
+    int qtArgc = static_cast<int>(std::find(argv, argv + argc, std::string_view("--")) - argv);
+    QApplication application(qtArgc, argv);
     // Message boxes and dialogs carry the program's icon; the desktop finds its entry by this name.
     QApplication::setWindowIcon(platform::qt::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.marquill"));

@@ -12,7 +12,8 @@ namespace platform::qt {
 StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
-    // Each label as wide as its longest text, so that none moves while the caret does.
+    // Each label as wide as its longest text: none moves while the caret does, and a new text
+    // relays nothing out.
     const std::array<std::pair<const char*, const char*>, 4> labels{{{"statusPosition", "Line 00000, Column 00000"},
                                                                      {"statusEncoding", "Windows-1252"},
                                                                      {"statusLineEnds", "CR LF"},
@@ -20,8 +21,9 @@ StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QLatin1String(labels[i].first));
+        labels_[i]->setTextFormat(Qt::PlainText);
         labels_[i]->setContentsMargins(6, 0, 6, 0);
-        labels_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1String(labels[i].second)) + 12);
+        labels_[i]->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1String(labels[i].second)) + 12);
         addPermanentWidget(labels_[i]);
     }
 }

@@ -1,0 +1,79 @@
+// Typing into the real main window with the status bar shown, beside the same typing with it
+// hidden: the bar follows every key, so it must cost next to nothing.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/app_state.h"
+#include "base/commands.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
+#include "shell/window_class.h"
+
+namespace {
+
+// One started editor on a full page of long lines, the caret at the end of a middle line.
+platform::qt::QtMainWindow& window() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    static platform::qt::QtPlatform qtPlatform;
+    static platform::qt::QtMainWindow* main = [] {
+        platform::installPlatform(&qtPlatform);
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "marquill-bench-status";
+        std::filesystem::create_directories(folder);
+        base::app().settingsPath = (folder / "marquill.ini").string();
+        auto* w = new platform::qt::QtMainWindow(shell::MainWindowClass());
+        w->create("");
+        w->show();
+        std::string page;
+        const std::string line = std::string(190, 'a') + "<B>b</B>\r\n";
+        while (page.size() + line.size() <= 32000) page += line;
+        w->edit()->setText(page);
+        const int middle = w->edit()->lineIndex(w->edit()->lineCount() / 2);
+        w->edit()->setSelection(middle + 190, middle + 190);
+        QApplication::processEvents();
+        return w;
+    }();
+    (void)application;
+    return *main;
+}
+
+void press(QWidget* editor, int key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &up);
+}
+
+// A character typed and taken back, as the user types: each key is one change and one caret move.
+void BM_TypeAndErase(benchmark::State& state) {
+    platform::qt::QtMainWindow& w = window();
+    const bool shown = state.range(0) != 0;
+    if ((base::app().StatusBar != 0) != shown) w.send(platform::WM_COMMAND, base::CMD_STATUS_BAR, 0);
+    QWidget* editor = w.edit()->widget();
+    for (auto _ : state) {
+        press(editor, Qt::Key_X, QStringLiteral("x"));
+        press(editor, Qt::Key_Backspace, QString());
+        QApplication::processEvents();
+    }
+}
+
+// 0: the status bar hidden, the baseline; 1: shown.
+BENCHMARK(BM_TypeAndErase)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}   // namespace
+
+BENCHMARK_MAIN();
