@@ -50,7 +50,7 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 
 TEST_F(Install, EveryFileInItsPlace) {
     for (const char* path :
-         {"bin/marquill", "bin/pagesnip", "share/applications/org.example.marquill.desktop",
+         {"bin/marquill", "bin/pagesnip", "bin/marquill-relay", "share/applications/org.example.marquill.desktop",
           "share/icons/hicolor/scalable/apps/marquill.svg", "share/icons/hicolor/48x48/apps/marquill.png",
           "share/metainfo/org.example.marquill.metainfo.xml", "share/man/man1/marquill.1", "share/man/man1/pagesnip.1",
           "share/marquill/help/marquill.html", "share/marquill/template/initial.htm"})
