@@ -9,9 +9,9 @@
 namespace document {
 
 // Lf when the bytes hold at least one line end and every line end is a lone LF; else CrLf.
-base::LineEnds LineEndsOf(std::string_view fileBytes);
+[[nodiscard]] base::LineEnds LineEndsOf(std::string_view fileBytes);
 // The edit control's text as it is written with those line ends: for Lf every CR LF becomes LF
 // (a lone CR or LF stays as it is); for CrLf the text unchanged.
-std::string WithLineEnds(std::string text, base::LineEnds ends);
+[[nodiscard]] std::string WithLineEnds(std::string text, base::LineEnds ends);
 
 }   // namespace document

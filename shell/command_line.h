@@ -29,7 +29,7 @@ struct ProgramRequest {
 
 // --save-as counts only as the first word; --help and --version anywhere before "--"; any other
 // word beginning with "--" before "--" is an unknown option.
-ProgramRequest ParseArguments(const std::vector<std::string>& arguments);
+[[nodiscard]] ProgramRequest ParseArguments(const std::vector<std::string>& arguments);
 // The words as one path, joined by single blanks.
 std::string CommandLineOf(const std::vector<std::string>& words);
 

@@ -8,7 +8,7 @@
 
 namespace shell {
 
-platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base::AppState& state);
+[[nodiscard]] platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base::AppState& state);
 // Shows the current texts while the status bar is on. Called on the edit control's notifications
 // and after every message, never on a timer.
 void UpdateStatusLine();
