@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/editor_font.h"
+
 namespace platform {
 class EditControl;
 class MainWindow;
+class ToolbarWindow;
 }   // namespace platform
 
 namespace base {
@@ -45,13 +48,14 @@ struct AppState {
     void* findDialog = nullptr;
     unsigned findReplaceMessage = 0;
     unsigned searchPos = 0;
-    std::uintptr_t toolbarWindow = 0;
+    platform::ToolbarWindow* toolbarWindow = nullptr;   // owned by the main window
     int windowPainted = 0;
     bool ctl3dLoaded = false;
     // Section View, named by its keys: read at window creation, written by their switches.
     int StatusBar = 1;
     int LineNumbers = 0;
     Options options;
+    FontDescription editorFont;
 };
 
 AppState& app();

@@ -35,13 +35,6 @@ std::optional<int> ReadDialogNumber(std::string_view text, NumberField kind) {
     return static_cast<int>(value);
 }
 
-std::string CutDialogValue(std::string_view text) {
-    const std::size_t limit = DIALOG_VALUE_LENGTH;
-    if (text.size() <= limit) return std::string(text);
-    std::size_t cut = limit;
-    if (base::isValidUtf8(text))
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut));
-}
+std::string CutDialogValue(std::string_view text) { return std::string(cutWhole(text, DIALOG_VALUE_LENGTH)); }
 
 }   // namespace base

@@ -71,4 +71,10 @@ int characterStart(std::string_view text, int offset) {
     return offset;
 }
 
+std::string_view cutWhole(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    const int cut = isValidUtf8(text) ? characterStart(text, static_cast<int>(maxBytes)) : static_cast<int>(maxBytes);
+    return text.substr(0, static_cast<std::size_t>(cut));
+}
+
 }   // namespace base

@@ -2,6 +2,7 @@
 // any other as Windows-1252.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace base {
@@ -12,5 +13,7 @@ int characterLength(std::string_view text, int offset, bool utf8);
 // The start of the character that holds offset in a valid UTF-8 text: an offset between the
 // bytes of a character moves back to its first byte.
 int characterStart(std::string_view text, int offset);
+// At most maxBytes of the text; a text that is valid UTF-8 is cut between characters, never inside one.
+std::string_view cutWhole(std::string_view text, std::size_t maxBytes);
 
 }   // namespace base

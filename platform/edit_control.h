@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/editor_font.h"
+
 namespace platform {
 
 struct Selection {
@@ -69,6 +71,8 @@ public:
     virtual int limit() const = 0;
     virtual void setLimit(int bytes) = 0;
     virtual void setWordWrap(bool on) = 0;
+    // Shows the whole text, every colouring style alike, in the font; the text is untouched.
+    virtual void setFont(const base::FontDescription& font) = 0;
     virtual void setListener(EditListener* listener) = 0;
 };
 

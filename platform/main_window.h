@@ -11,6 +11,7 @@
 #include "platform/accelerator.h"
 #include "platform/edit_control.h"
 #include "platform/menu.h"
+#include "platform/toolbar.h"
 
 namespace platform {
 
@@ -82,6 +83,10 @@ public:
     virtual void setStatusLine(const StatusLine& line) = 0;
     // The edit control's line-number margin.
     virtual void showLineNumbers(bool on) = 0;
+    // Builds a bar from the definition as a child of this window, hidden when the definition says
+    // so, and stores it in the definition's window field. The window owns it.
+    virtual ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) = 0;
+    virtual void destroyToolbar(ToolbarWindow* toolbar) = 0;
 
     // Destroys the window: the backend sends WM_DESTROY.
     virtual void destroy() = 0;

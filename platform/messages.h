@@ -14,6 +14,10 @@ inline constexpr unsigned WM_QUERYENDSESSION = 0x0011;
 inline constexpr unsigned WM_COMMAND = 0x0111;
 inline constexpr unsigned WM_TIMER = 0x0113;
 inline constexpr unsigned WM_INITMENUPOPUP = 0x0117;
+// The window has handled what the user last did and waits for more; the Qt backend sends it
+// after each change of the document or the selection and after each command. It reaches the
+// window procedure's default branch, as the many messages of an idle window do.
+inline constexpr unsigned WM_ENTERIDLE = 0x0121;
 inline constexpr unsigned WM_DROPFILES = 0x0233;
 inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned WM_RECENTFILES = WM_USER + 20;

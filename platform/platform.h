@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/editor_font.h"
 #include "base/message_box.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -26,6 +27,11 @@ public:
     virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
     // The colour chooser; custom colours are read and updated. 0xRRGGBB on OK.
     virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) = 0;
+    // The font chooser, starting from the font: face, style, size and the effects; the chosen
+    // font on OK, in the settings file's form (a 0 width unless the face is stretched).
+    virtual std::optional<base::FontDescription> chooseFont(const base::FontDescription& initial) = 0;
+    // True when a font family of that name (in any letter case) is installed.
+    virtual bool fontInstalled(std::string_view face) = 0;
 
     virtual std::time_t now() = 0;
     virtual std::tm localTime(std::time_t time) = 0;

@@ -8,7 +8,12 @@
 
 #include "base/app_state.h"
 #include "base/decimal.h"
+#include "dialogs/options_dialog.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
 #include "platform/profile.h"
+#include "resources/options_template.h"
+#include "settings/toolbar.h"
 
 namespace settings {
 
@@ -61,7 +66,6 @@ constexpr std::array<WrittenKey, 12> WRITTEN_KEYS{{
 }};
 
 constexpr std::size_t OPTION_VALUE_BUFFER = 8;   // seven characters and the terminator
-constexpr std::size_t LOG_PATH_BUFFER = 80;
 
 }   // namespace
 
@@ -74,7 +78,7 @@ int LoadOptions() {
     }
     if (state.options.LogFileBool)
         state.options.LogFileString =
-            platform::GetPrivateProfileString(SECTION, "LogFileString", "", state.settingsPath, LOG_PATH_BUFFER);
+            platform::GetPrivateProfileString(SECTION, "LogFileString", "", state.settingsPath);
     return 1;
 }
 
@@ -86,6 +90,19 @@ int SaveOptions() {
     if (state.options.LogFileBool)
         platform::WritePrivateProfileString(SECTION, "LogFileString", state.options.LogFileString, state.settingsPath);
     return 1;
+}
+
+std::intptr_t OptionsCommand(std::intptr_t) {
+    base::AppState& state = base::app();
+    LoadOptions();
+    dialogs::OptionDlgProc dialog(state.options);
+    if (platform::ui().runDialog(resources::OptionDlgBox, dialog) != 1) return 0;
+    state.options = dialog.options();
+    SaveOptions();
+    SetToolbarOrientation();
+    ShowToolbar();
+    if (state.mainWindow) state.mainWindow->send(platform::WM_PAINT, 0, 0);
+    return 0;
 }
 
 }   // namespace settings

@@ -7,6 +7,8 @@
 #include "dialogs/about_dialog.h"
 #include "settings/browsers.h"
 #include "shell/browser_commands.h"
+#include "settings/editor_font.h"
+#include "settings/options.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/view_commands.h"
@@ -42,6 +44,8 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_WORD_WRAP, WordWrapCommand},
     {CMD_STATUS_BAR, StatusBarCommand},
     {CMD_LINE_NUMBERS, LineNumbersCommand},
+    {CMD_FONT, settings::FontCommand},
+    {CMD_OPTIONS, settings::OptionsCommand},
     {CMD_HELP, HelpCommand},
     {CMD_ABOUT, aboutCommand},
     {CMD_TEST_PAGE, TestPage},

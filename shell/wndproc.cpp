@@ -16,7 +16,9 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "resources/menu.h"
+#include "settings/editor_font.h"
 #include "settings/options.h"
+#include "settings/toolbar.h"
 #include "shell/command_table.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"
@@ -31,7 +33,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int TOOLBAR_BAND = 28;
 constexpr int RECENT_FILES = 5;
 constexpr std::size_t RECENT_FILE_DISPLAY = 32;
 
@@ -80,9 +81,11 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     s.editWindow->setListener(&editNotifications);
     s.editWindow->setLimit(EDIT_TEXT_LIMIT);
     document::InitFileDialogs();
+    settings::CreateEditorFont(*s.editWindow);
     markup::InitColourChooser();
     markup::installPrompts(&dialogs::dialogPrompts());
     settings::LoadOptions();
+    settings::CreateToolbar(window);
     window.menuBar() = resources::mainMenu();
     removeOptionalMenus(window.menuBar());
     LoadViewSettings(window);
@@ -157,9 +160,24 @@ void layoutEditWindow(MainWindow& window) {
     if (!o.ToolbarView || !app().toolbarWindow)
         window.placeEditControl(0, 0, size.width, size.height);
     else if (o.ToolbarVert)
-        window.placeEditControl(TOOLBAR_BAND, 0, size.width - TOOLBAR_BAND, size.height);
+        window.placeEditControl(TOOLBAR_THICKNESS, 0, size.width - TOOLBAR_THICKNESS, size.height);
     else
-        window.placeEditControl(0, TOOLBAR_BAND, size.width, size.height - TOOLBAR_BAND);
+        window.placeEditControl(0, TOOLBAR_THICKNESS, size.width, size.height - TOOLBAR_THICKNESS);
+}
+
+// The buttons follow the selection and the modified flag while the bar shows.
+void UpdateToolbarButtons() {
+    const AppState& s = app();
+    if (!s.options.ToolbarView || !s.windowPainted || !s.toolbarWindow || !s.editWindow) return;
+    const Selection selection = s.editWindow->selection();
+    const bool selected = selection.start != selection.end;
+    settings::SetToolbarButton(CMD_CUT, selected);
+    settings::SetToolbarButton(CMD_COPY, selected);
+    if (s.options.WarningSelectArea || selected)
+        for (int c : {CMD_ANCHOR_HREF, CMD_ANCHOR_NAME, CMD_TABLE, CMD_TABLE_ROW, CMD_TABLE_DATA, CMD_TABLE_HEAD,
+                      CMD_UNORDERED, CMD_ORDERED, CMD_BOLD, CMD_ITALICS, CMD_PARAGRAPH, CMD_H1, CMD_H2, CMD_H3})
+            settings::SetToolbarButton(c, selected);
+    settings::SetToolbarButton(CMD_SAVE, s.modified != 0);
 }
 
 bool mayEnd() { return !app().modified || AskSaveChanges(app().currentTitle) != IDCANCEL; }
@@ -168,6 +186,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     switch (message) {
     case WM_CREATE: return createWindow(window, UnpackCreateParams(lParam));
     case WM_DESTROY:
+        settings::DestroyToolbar();
         window.acceptFiles(false);
         window.postQuit(0);
         return 0;
@@ -189,7 +208,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     case WM_INITMENUPOPUP: initMenuPopup(window, static_cast<int>(lParam & 0xFFFF)); return 0;
     case WM_DROPFILES: dropFiles(UnpackDroppedFiles(wParam)); return 0;
     case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;
-    default: return 0;
+    default: UpdateToolbarButtons(); return 0;
     }
 }
 

@@ -1,6 +1,9 @@
 // The scripted platform's answers and records.
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/messages.h"
 #include "platform/program_start.h"
 
@@ -48,6 +51,23 @@ std::optional<std::uint32_t> HeadlessPlatform::chooseColour(std::uint32_t, Custo
     auto answer = colourAnswers.front();
     colourAnswers.pop_front();
     return answer;
+}
+
+std::optional<base::FontDescription> HeadlessPlatform::chooseFont(const base::FontDescription& initial) {
+    fontRequests.push_back(initial);
+    if (fontAnswers.empty()) return std::nullopt;
+    auto answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
+bool HeadlessPlatform::fontInstalled(std::string_view face) {
+    const auto sameName = [face](const std::string& installed) {
+        return std::equal(installed.begin(), installed.end(), face.begin(), face.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    return std::any_of(installedFonts.begin(), installedFonts.end(), sameName);
 }
 
 std::tm HeadlessPlatform::localTime(std::time_t time) {

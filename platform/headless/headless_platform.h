@@ -33,8 +33,10 @@ public:
     // Answers, used in order; an unscripted message box answers with its first button.
     std::deque<int> messageAnswers;
     std::deque<DialogScript> dialogScripts;
-    std::deque<FileDialogResult> fileAnswers;                 // unscripted: cancelled
-    std::deque<std::optional<std::uint32_t>> colourAnswers;   // unscripted: cancelled
+    std::deque<FileDialogResult> fileAnswers;                       // unscripted: cancelled
+    std::deque<std::optional<std::uint32_t>> colourAnswers;         // unscripted: cancelled
+    std::deque<std::optional<base::FontDescription>> fontAnswers;   // unscripted: cancelled
+    std::vector<std::string> installedFonts{"Courier New", "DejaVu Sans Mono"};
     std::time_t clock = 0;
     bool dialogStyleAvailable = true;
     bool programsStart = true;
@@ -46,6 +48,7 @@ public:
     std::vector<std::string> dialogsRun;   // template names, in order
     std::vector<FileDialogRequest> fileRequests;
     std::vector<CustomColours> colourRequests;
+    std::vector<base::FontDescription> fontRequests;   // the font each chooser started from
     std::vector<StartedProgram> startedPrograms;
     std::vector<std::string> helpOpened;
     std::vector<bool> cursorChanges;
@@ -55,6 +58,8 @@ public:
     int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
+    std::optional<base::FontDescription> chooseFont(const base::FontDescription& initial) override;
+    bool fontInstalled(std::string_view face) override;
     std::time_t now() override { return clock; }
     std::tm localTime(std::time_t time) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -11,6 +11,17 @@ EditControl& HeadlessWindow::createEditControl(bool wordWrap) {
     return *edit_;
 }
 
+ToolbarWindow* HeadlessWindow::createToolbar(ToolbarDefinition& definition, std::string_view caption) {
+    toolbar_ = std::make_unique<HeadlessToolbar>(*this, definition, caption);
+    ++toolbarsBuilt;
+    definition.window = toolbar_.get();
+    return toolbar_.get();
+}
+
+void HeadlessWindow::destroyToolbar(ToolbarWindow* toolbar) {
+    if (toolbar && toolbar == toolbar_.get()) toolbar_.reset();
+}
+
 void HeadlessWindow::destroy() {
     if (destroyed) return;
     destroyed = true;

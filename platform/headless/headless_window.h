@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/headless/headless_toolbar.h"
 #include "platform/headless/memory_edit.h"
 #include "platform/main_window.h"
 
@@ -28,11 +29,15 @@ public:
     void showStatusBar(bool on) override { statusBarShown = on; }
     void setStatusLine(const StatusLine& line) override { statusLine = line; }
     void showLineNumbers(bool on) override { lineNumbersShown = on; }
+    ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
+    void destroyToolbar(ToolbarWindow* toolbar) override;
     void destroy() override;
     void postQuit(int exitCode) override { quitCode = exitCode; }
 
     MemoryEdit* edit() { return edit_.get(); }
     const MemoryEdit* edit() const { return edit_.get(); }
+    // The bar built last, while it exists.
+    HeadlessToolbar* toolbar() { return toolbar_.get(); }
 
     ClientSize size{640, 480};
     Placement placement;
@@ -44,11 +49,13 @@ public:
     bool destroyed = false;
     int quitCode = -1;
     int menuRedraws = 0;
+    int toolbarsBuilt = 0;
 
 private:
     std::string caption_;
     MenuBar menuBar_;
     std::unique_ptr<MemoryEdit> edit_;
+    std::unique_ptr<HeadlessToolbar> toolbar_;
 };
 
 }   // namespace platform::headless

@@ -42,6 +42,8 @@ public:
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override { wordWrap_ = on; }
     bool wordWrap() const { return wordWrap_; }
+    void setFont(const base::FontDescription& font) override { font_ = font; }
+    const base::FontDescription& font() const { return font_; }
     void setListener(EditListener* listener) override { listener_ = listener; }
 
     // The clipboard shared by every memory edit control of the run.
@@ -66,6 +68,7 @@ private:
     bool groupRemembered_ = false;
     int limit_ = 30000;
     bool wordWrap_ = false;
+    base::FontDescription font_;
     EditListener* listener_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -30,6 +29,7 @@
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_toolbar.h"
 #include "platform/qt/scintilla_edit.h"
 #include "platform/qt/status_labels.h"
 
@@ -45,6 +45,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
+        window_->placeToolbar();
         window_->send(WM_PAINT, 0, 0);
     }
 
@@ -196,7 +197,7 @@ void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, std
         case MenuItem::Kind::Command: {
             QAction* action = menu->addAction(toQString(item.text));
             const int command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] { send(WM_COMMAND, command, 0); });
+            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
             actions.emplace(command, action);
             break;
         }
@@ -287,19 +288,59 @@ void QtMainWindow::makeAccelerators() {
         for (const QKeySequence& sequence : sequences) {
             auto* shortcut = new QShortcut(sequence, this);
             shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, command] { send(WM_COMMAND, command, 0); });
+            connect(shortcut, &QShortcut::activated, this, [this, command] { runCommand(command); });
         }
     }
 }
 
 EditControl& QtMainWindow::createEditControl(bool wordWrap) {
     edit_ = new ScintillaEdit(client_, accelerators());
-    edit_->setEditorFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit_->setWordWrap(wordWrap);
+    connect(edit_, &QsciScintillaBase::SCN_UPDATEUI, this, &QtMainWindow::scheduleIdle);
     edit_->widget()->installEventFilter(this);
     for (QObject* child : edit_->widget()->children())
         if (child->isWidgetType()) child->installEventFilter(this);
     return *edit_;
+}
+
+ToolbarWindow* QtMainWindow::createToolbar(ToolbarDefinition& definition, std::string_view caption) {
+    toolbar_ = new QtToolbar(definition, toQString(caption), client_, [this](int command) { runCommand(command); });
+    definition.window = toolbar_;
+    toolbar_->setVisible(!definition.startsHidden);
+    placeToolbar();
+    return toolbar_;
+}
+
+QtToolbar* QtMainWindow::toolbar() const { return toolbar_; }
+
+void QtMainWindow::destroyToolbar(ToolbarWindow* toolbar) {
+    if (!toolbar_ || toolbar != static_cast<ToolbarWindow*>(toolbar_.data())) return;
+    delete toolbar_.data();
+}
+
+// The bar takes its band along the top or down the left edge; the edit control is placed beside
+// it by the window procedure.
+void QtMainWindow::placeToolbar() {
+    if (!toolbar_) return;
+    if (toolbar_->orientation() == Qt::Vertical)
+        toolbar_->setGeometry(0, 0, TOOLBAR_THICKNESS, client_->height());
+    else
+        toolbar_->setGeometry(0, 0, client_->width(), TOOLBAR_THICKNESS);
+}
+
+void QtMainWindow::runCommand(int command) {
+    send(WM_COMMAND, static_cast<std::uintptr_t>(command), 0);
+    scheduleIdle();
+}
+
+// Many changes in a row bring one idle message, once they are all handled.
+void QtMainWindow::scheduleIdle() {
+    if (idlePending_) return;
+    idlePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        idlePending_ = false;
+        if (!destroyed_) send(WM_ENTERIDLE, 0, 0);
+    });
 }
 
 void QtMainWindow::placeEditControl(int x, int y, int width, int height) {

@@ -19,6 +19,7 @@ namespace platform::qt {
 
 class ScintillaEdit;
 class StatusLabels;
+class QtToolbar;
 
 class QtMainWindow final : public QMainWindow, public platform::MainWindow {
     Q_OBJECT
@@ -41,10 +42,15 @@ public:
     void showStatusBar(bool on) override;
     void setStatusLine(const StatusLine& line) override;
     void showLineNumbers(bool on) override;
+    ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
+    void destroyToolbar(ToolbarWindow* toolbar) override;
     void destroy() override;
     void postQuit(int exitCode) override;
 
     ScintillaEdit* edit() const { return edit_; }
+    QtToolbar* toolbar() const;
+    // Lays the toolbar along its edge of the client area.
+    void placeToolbar();
     // The action of a menu item, found by command number (the first one carrying it).
     QAction* actionFor(int command) const;
 
@@ -71,6 +77,8 @@ private:
     void initMenuPopup(QMenu* menu);
     void syncEnabling(std::size_t position);
     void makeAccelerators();
+    void runCommand(int command);
+    void scheduleIdle();
     bool dropFiles(QDropEvent* event);
     void commitData(QSessionManager& manager);
 
@@ -78,6 +86,8 @@ private:
     QWidget* client_ = nullptr;
     ScintillaEdit* edit_ = nullptr;
     StatusLabels* status_ = nullptr;
+    QPointer<QtToolbar> toolbar_;
+    bool idlePending_ = false;
     std::vector<ShownPopup> shown_;
     bool destroyed_ = false;
 };

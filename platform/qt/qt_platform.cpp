@@ -3,11 +3,15 @@
 
 #include "platform/qt/qt_help_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
@@ -15,6 +19,7 @@
 #include "platform/program_start.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_text.h"
 
@@ -52,6 +57,21 @@ std::optional<std::uint32_t> QtPlatform::chooseColour(std::uint32_t initial, Cus
     for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = rgbOf(QColorDialog::customColor(static_cast<int>(i)));
     if (!accepted) return std::nullopt;
     return rgbOf(dialog.selectedColor());
+}
+
+std::optional<base::FontDescription> QtPlatform::chooseFont(const base::FontDescription& initial) {
+    QFontDialog dialog(fontOf(initial), owner());
+    dialog.setObjectName(QStringLiteral("fontDialog"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return descriptionOf(dialog.selectedFont());
+}
+
+bool QtPlatform::fontInstalled(std::string_view face) {
+    const QString family = toQString(face);
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(),
+                       [&](const QString& f) { return f.compare(family, Qt::CaseInsensitive) == 0; });
 }
 
 std::time_t QtPlatform::now() { return std::time(nullptr); }

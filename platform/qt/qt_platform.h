@@ -16,6 +16,8 @@ public:
     int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
+    std::optional<base::FontDescription> chooseFont(const base::FontDescription& initial) override;
+    bool fontInstalled(std::string_view face) override;
     std::time_t now() override;
     std::tm localTime(std::time_t time) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,

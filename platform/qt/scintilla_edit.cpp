@@ -25,6 +25,7 @@
 #include "base/windows1252.h"
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
+#include "platform/qt/qt_font.h"
 
 namespace platform::qt {
 namespace {
@@ -106,7 +107,13 @@ void ScintillaEdit::showLineNumbers(bool on) {
     setMarginWidth(0, on ? QStringLiteral("000000") : QString());
 }
 
-void ScintillaEdit::setEditorFont(const QFont& font) { lexer()->setFont(font); }
+void ScintillaEdit::setEditorFont(const QFont& font) {
+    lexer()->setDefaultFont(font);
+    lexer()->setFont(font, -1);   // every style of the lexer
+    QsciScintilla::setFont(font);
+}
+
+void ScintillaEdit::setFont(const base::FontDescription& font) { setEditorFont(fontOf(font)); }
 
 std::string_view ScintillaEdit::characters() const {
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));

@@ -27,9 +27,6 @@ inline const std::set<int> COMMANDS_TO_COME = {
     base::CMD_FIND_NEXT,
     base::CMD_REPLACE,
     base::CMD_PRINT,
-
-    base::CMD_OPTIONS,
-    base::CMD_FONT,
 };
 
 }   // namespace testing_support

@@ -155,6 +155,10 @@ public:
     bool openHelp(const std::string& f) override { return rest_.openHelp(f); }
     void setWaitCursor(bool w) override { rest_.setWaitCursor(w); }
     bool applyDialogStyle() override { return rest_.applyDialogStyle(); }
+    std::optional<base::FontDescription> chooseFont(const base::FontDescription& f) override {
+        return rest_.chooseFont(f);
+    }
+    bool fontInstalled(std::string_view face) override { return rest_.fontInstalled(face); }
     std::vector<platform::CustomColours> offered;
 
 private:

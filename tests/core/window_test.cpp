@@ -249,12 +249,26 @@ TEST(Window, MenuEnabling) {
     EXPECT_TRUE(bar.findCommand(23)->enabled);
 }
 
-TEST(Window, LayoutFillsTheClientWithoutAToolbar) {
-    Harness h;
-    h.window.size = {300, 200};
-    h.send(WM_PAINT);
-    EXPECT_EQ(h.window.placement, (platform::headless::Placement{0, 0, 300, 200}));
-    EXPECT_EQ(base::app().windowPainted, 1);
+TEST(Window, LayoutPlacesTheEditControlBesideTheToolbar) {
+    struct Case {
+        const char* rule;
+        const char* settings;
+        platform::headless::Placement expected;
+    };
+    const Case cases[] = {
+        {"a horizontal bar takes the top 28 pixels", "", {0, 28, 300, 172}},
+        {"a vertical bar takes the left 28 pixels", "[Options]\r\nToolbarVert=1\r\n", {28, 0, 272, 200}},
+        {"without the bar the edit control fills the client", "[Options]\r\nToolbarView=0\r\nToolbarVert=1\r\n",
+         {0, 0, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Harness h("", c.settings);
+        h.window.size = {300, 200};
+        h.send(WM_PAINT);
+        EXPECT_EQ(h.window.placement, c.expected);
+        EXPECT_EQ(base::app().windowPainted, 1);
+    }
 }
 
 TEST(MessageBoxes, WarnBoxNeverCutsALongPath) {

@@ -1,0 +1,108 @@
+// Drawing the steps of a picture with QPainter, on its grid scaled to the box.
+#include "platform/qt/qt_picture.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace platform::qt {
+
+namespace {
+
+QPen penOf(std::int32_t colour, std::int32_t width) {
+    if (colour == NO_COLOUR) return Qt::NoPen;
+    return QPen(QColor::fromRgb(static_cast<QRgb>(colour)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+QBrush brushOf(std::int32_t colour) {
+    if (colour == NO_COLOUR) return Qt::NoBrush;
+    return QColor::fromRgb(static_cast<QRgb>(colour));
+}
+
+QRectF boxOf(const DrawStep& step) { return QRectF(step.v[0], step.v[1], step.v[2], step.v[3]); }
+
+void drawText(QPainter& painter, const DrawStep& step) {
+    QFont font = painter.font();
+    if (step.v[5] & TEXT_SERIF) {
+        font.setFamily(QStringLiteral("serif"));
+        font.setStyleHint(QFont::Serif);
+    }
+    font.setPixelSize(step.v[4]);
+    font.setBold((step.v[5] & TEXT_BOLD) != 0);
+    font.setItalic((step.v[5] & TEXT_ITALIC) != 0);
+    painter.setFont(font);
+    painter.drawText(boxOf(step), Qt::AlignCenter, QString::fromUtf8(step.text ? step.text : ""));
+}
+
+class PictureEngine final : public QIconEngine {
+public:
+    explicit PictureEngine(Picture picture) : picture_(picture) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * scale, mode, state);
+        drawn.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            paintPicture(painter, QRectF(QPointF(0, 0), size), picture_);
+        }
+        if (mode != QIcon::Disabled) return drawn;
+        QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, drawn, &option);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(32, 32)}; }
+    QIconEngine* clone() const override { return new PictureEngine(picture_); }
+
+private:
+    Picture picture_;
+};
+
+}   // namespace
+
+void paintPicture(QPainter& painter, const QRectF& box, Picture picture) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / PICTURE_GRID, box.height() / PICTURE_GRID);
+    QPainterPath path;
+    for (const DrawStep& step : picture) {
+        const QPointF point(step.v[0], step.v[1]);
+        switch (step.draw) {
+        case Draw::Pen: painter.setPen(penOf(step.v[0], step.v[1])); break;
+        case Draw::Fill: painter.setBrush(brushOf(step.v[0])); break;
+        case Draw::Move: path.moveTo(point); break;
+        case Draw::Line: path.lineTo(point); break;
+        case Draw::Close:
+            path.closeSubpath();
+            painter.drawPath(path);
+            path = QPainterPath();
+            break;
+        case Draw::Stroke:
+            painter.strokePath(path, painter.pen());
+            path = QPainterPath();
+            break;
+        case Draw::Rect: painter.drawRect(boxOf(step)); break;
+        case Draw::Ellipse: painter.drawEllipse(boxOf(step)); break;
+        case Draw::Arc: painter.drawArc(boxOf(step), step.v[4] * 16, step.v[5] * 16); break;
+        case Draw::Text: drawText(painter, step); break;
+        }
+    }
+    painter.restore();
+}
+
+QIcon iconOf(Picture picture) { return QIcon(new PictureEngine(picture)); }
+
+}   // namespace platform::qt
