@@ -258,7 +258,8 @@ TEST(Window, LayoutPlacesTheEditControlBesideTheToolbar) {
     const Case cases[] = {
         {"a horizontal bar takes the top 28 pixels", "", {0, 28, 300, 172}},
         {"a vertical bar takes the left 28 pixels", "[Options]\r\nToolbarVert=1\r\n", {28, 0, 272, 200}},
-        {"without the bar the edit control fills the client", "[Options]\r\nToolbarView=0\r\nToolbarVert=1\r\n",
+        {"without the bar the edit control fills the client",
+         "[Options]\r\nToolbarView=0\r\nToolbarVert=1\r\n",
          {0, 0, 300, 200}},
     };
     for (const Case& c : cases) {
