@@ -1,0 +1,197 @@
+// The options dialog, the toolbar and the editor font on the real window.
+#include <gtest/gtest.h>
+
+#include <Qsci/qscilexer.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "base/app_state.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_toolbar.h"
+#include "platform/qt/scintilla_edit.h"
+#include "resources/toolbar_pictures.h"
+#include "shell/window_class.h"
+#include "tests/core/harness.h"
+#include "tests/gui/gui_support.h"
+
+using testing_support::readFile;
+using testing_support::TempDir;
+
+namespace {
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base::resetAppState();
+        platform::installPlatform(&qtPlatform);
+        base::app().settingsPath = dir.file("marquill.ini");
+    }
+    void TearDown() override {
+        window.reset();
+        gui_support::takePendingQuit();
+        platform::installPlatform(nullptr);
+    }
+    void start(std::string_view settings = "") {
+        if (!settings.empty()) testing_support::writeFile(base::app().settingsPath, settings);
+        window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
+        window->create("");
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->edit()->widget()->setFocus();
+    }
+    std::string state() {
+        const platform::Selection s = window->edit()->selection();
+        return testing_support::pictureOf(window->edit()->text(), s.start, s.end);
+    }
+    void setState(std::string_view picture) {
+        const auto p = testing_support::parsePicture(picture);
+        window->edit()->setText(p.text);
+        window->edit()->setSelection(p.start, p.end);
+        QApplication::processEvents();   // the idle moment after the change
+    }
+    QToolButton* button(int command) {
+        QAction* action = window->toolbar()->actionFor(command);
+        return action ? qobject_cast<QToolButton*>(window->toolbar()->widgetForAction(action)) : nullptr;
+    }
+    // Opens the options dialog from the Edit menu and clicks the controls, then OK.
+    void chooseOptions(std::vector<int> ids) {
+        bool opened = false;
+        gui_support::whenModal([&](QWidget* dialog) {
+            opened = dialog->objectName() == "OptionDlgBox";
+            for (int id : ids) dialog->findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id))->click();
+            gui_support::clickButton(dialog, "Ok");
+        });
+        window->actionFor(271)->trigger();
+        EXPECT_TRUE(opened);
+    }
+
+    TempDir dir;
+    platform::qt::QtPlatform qtPlatform;
+    std::unique_ptr<platform::qt::QtMainWindow> window;
+};
+
+}   // namespace
+
+TEST_F(SettingsWindowTest, LowercaseFromTheOptionsDialogTakesEffectAtOnce) {
+    start();
+    chooseOptions({205});
+    setState("[x]");
+    window->actionFor(601)->trigger();
+    EXPECT_EQ(state(), "[<b>x</b>]");
+    EXPECT_NE(readFile(base::app().settingsPath).find("TagStyle=1\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsWindowTest, VerticalPutsTheBarDownTheLeftEdgeAndTheEditorBesideIt) {
+    start();
+    const QWidget* client = window->centralWidget();
+    EXPECT_EQ(window->toolbar()->geometry(), QRect(0, 0, client->width(), 28));
+    EXPECT_EQ(window->edit()->widget()->geometry(), QRect(0, 28, client->width(), client->height() - 28));
+
+    chooseOptions({208});
+    platform::qt::QtToolbar* bar = window->toolbar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 28, client->height()));
+    EXPECT_EQ(window->edit()->widget()->geometry(), QRect(28, 0, client->width() - 28, client->height()));
+
+    // A bar longer than the window keeps every button reachable through its extension button.
+    window->resize(800, 300);
+    QApplication::processEvents();
+    auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+    ASSERT_NE(extension, nullptr);
+    EXPECT_TRUE(extension->isVisible());
+
+    chooseOptions({207});
+    EXPECT_FALSE(window->toolbar()->isVisible());
+    EXPECT_EQ(window->edit()->widget()->geometry(), client->rect());
+}
+
+TEST_F(SettingsWindowTest, AToolbarClickInsertsItsMarkupAndAGreyedButtonDoesNothing) {
+    start();
+    QToolButton* bold = button(601);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->toolTip(), "Bold");
+    EXPECT_EQ(bold->accessibleName(), "Bold");
+    EXPECT_EQ(bold->size(), QSize(22, 22));
+    EXPECT_FALSE(bold->icon().isNull());
+    setState("a[bc]d");
+    QTest::mouseClick(bold, Qt::LeftButton);
+    EXPECT_EQ(state(), "a[<B>bc</B>]d");
+
+    setState("ab|");
+    QToolButton* cut = button(21);
+    EXPECT_FALSE(cut->isEnabled());
+    QTest::mouseClick(cut, Qt::LeftButton);
+    EXPECT_EQ(state(), "ab|");
+    QTest::mouseClick(button(541), Qt::LeftButton);
+    EXPECT_EQ(window->edit()->text(), "ab<BR>");
+    QApplication::processEvents();
+    EXPECT_TRUE(button(12)->isEnabled());   // Save follows the modified flag
+}
+
+TEST_F(SettingsWindowTest, PicturesAreDrawnAtTheScreensDensity) {
+    const QIcon icon = platform::qt::iconOf(resources::toolbarPictures()[0]);
+    for (const qreal density : {1.0, 2.0}) {
+        const QPixmap drawn = icon.pixmap(QSize(16, 16), density);
+        EXPECT_EQ(drawn.size(), QSize(16, 16) * density);
+        EXPECT_NE(drawn.toImage(), QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
+TEST_F(SettingsWindowTest, TheChosenFontShowsInEveryStyleAndIsStored) {
+    start();
+    gui_support::whenModal([](QWidget* dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(fonts, nullptr);
+        QFont chosen(QStringLiteral("DejaVu Sans Mono"), 11);
+        chosen.setBold(true);
+        fonts->setCurrentFont(chosen);
+        fonts->accept();
+    });
+    window->actionFor(40)->trigger();
+    QsciLexer* lexer = window->edit()->lexer();
+    for (int style : {0, 1, 9, 19}) {   // default, tag, comment, script
+        SCOPED_TRACE(style);
+        EXPECT_EQ(lexer->font(style).family(), "DejaVu Sans Mono");
+        EXPECT_EQ(lexer->font(style).pointSize(), 11);
+        EXPECT_TRUE(lexer->font(style).bold());
+    }
+    EXPECT_EQ(readFile(base::app().settingsPath),
+              "[Font]\r\nTextHeight=-15\r\nTextWidth=0\r\nTextBold=700\r\n"
+              "TextItalics=0\r\nTextFaceName=DejaVu Sans Mono\r\n");
+}
+
+TEST_F(SettingsWindowTest, TheStoredFontIsShownAtStart) {
+    struct Case {
+        const char* rule;
+        const char* settings;
+        QString family;
+        int points;
+    };
+    const QString system = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    const Case cases[] = {
+        {"-13 is 10 points", "[Font]\r\nTextFaceName=DejaVu Sans Mono\r\nTextHeight=-13\r\n", "DejaVu Sans Mono", 10},
+        {"-15 is 11 points", "[Font]\r\nTextFaceName=dejavu sans mono\r\nTextHeight=-15\r\n", "DejaVu Sans Mono", 11},
+        {"a face that is not installed: the fixed-width font at 10 points",
+         "[Font]\r\nTextFaceName=No Such Face\r\nTextHeight=-30\r\n", system, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        start(c.settings);
+        const QFont shown = window->edit()->lexer()->font(0);
+        EXPECT_EQ(QFontInfo(shown).family(), c.family);
+        EXPECT_EQ(shown.pointSize(), c.points);
+        window.reset();
+        gui_support::takePendingQuit();
+    }
+}
