@@ -3,8 +3,6 @@
 
 #include "platform/qt/qt_help_window.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -12,9 +10,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "platform/program_start.h"
 #include "platform/qt/qt_dialog.h"
@@ -32,6 +33,21 @@ QWidget* owner() { return QApplication::activeWindow(); }
 QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 std::uint32_t rgbOf(const QColor& colour) { return colour.rgb() & 0xFFFFFFu; }
+
+// The font as the font chooser should show it selected: under its real family, with the style
+// of that family that has its weight and slant (a family's styles may have names of their own,
+// such as "Book", which the chooser would not find by itself).
+QFont asListed(QFont font) {
+    const QString family = QFontInfo(font).family();
+    font.setFamily(family);
+    const QStringList styles = QFontDatabase::styles(family);
+    const auto same = std::find_if(styles.begin(), styles.end(), [&](const QString& style) {
+        const QFont listed = QFontDatabase::font(family, style, font.pointSize());
+        return (listed.style() != QFont::StyleNormal) == font.italic() && listed.weight() == font.weight();
+    });
+    if (same != styles.end()) font.setStyleName(*same);
+    return font;
+}
 
 }   // namespace
 
@@ -60,7 +76,7 @@ std::optional<std::uint32_t> QtPlatform::chooseColour(std::uint32_t initial, Cus
 }
 
 std::optional<base::FontDescription> QtPlatform::chooseFont(const base::FontDescription& initial) {
-    QFontDialog dialog(fontOf(initial), owner());
+    QFontDialog dialog(asListed(fontOf(initial)), owner());
     dialog.setObjectName(QStringLiteral("fontDialog"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

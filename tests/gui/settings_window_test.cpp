@@ -171,6 +171,16 @@ TEST_F(SettingsWindowTest, TheChosenFontShowsInEveryStyleAndIsStored) {
               "TextItalics=0\r\nTextFaceName=DejaVu Sans Mono\r\n");
 }
 
+TEST_F(SettingsWindowTest, OkWithoutChangesKeepsTheFont) {
+    const std::string stored =
+        "[Font]\r\nTextHeight=-15\r\nTextWidth=0\r\nTextBold=400\r\nTextItalics=0\r\nTextFaceName=DejaVu Sans Mono\r\n";
+    start(stored);
+    gui_support::whenModal([](QWidget* dialog) { gui_support::clickButton(dialog, "OK"); });
+    window->actionFor(40)->trigger();
+    EXPECT_EQ(readFile(base::app().settingsPath), stored);
+    EXPECT_FALSE(window->edit()->lexer()->font(0).italic());
+}
+
 TEST_F(SettingsWindowTest, TheStoredFontIsShownAtStart) {
     struct Case {
         const char* rule;
