@@ -1,5 +1,7 @@
-// Start-up to the first painted window with a 31 999-byte page, and resident memory after it,
-// beside a bare Qt window holding a QScintilla widget. Each start runs in a fresh child process.
+// Start-up to the first painted window with a 31 999-byte page, the toolbar shown and an editor
+// font set, and resident memory after it, beside a bare Qt window holding a QScintilla widget.
+// Each start runs in a fresh child process. The program fails when the editor takes more than
+// 1.3 times as long as the bare window.
 #include <benchmark/benchmark.h>
 
 #include <Qsci/qsciscintilla.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "base/app_state.h"
@@ -52,6 +55,19 @@ const std::string& pagePath() {
     return path;
 }
 
+// The toolbar shown across the top and a stored editor font.
+const std::string& settingsPath() {
+    static const std::string path = [] {
+        std::string p = "/tmp/marquill-bench-" + std::to_string(::getpid()) + ".ini";
+        std::ofstream out(p, std::ios::binary);
+        out << "[Options]\r\nToolBarView=1\r\nToolBarVert=0\r\n"
+               "[Font]\r\nTextHeight=-15\r\nTextWidth=0\r\nTextBold=700\r\nTextItalics=0\r\n"
+               "TextFaceName=DejaVu Sans Mono\r\n";
+        return p;
+    }();
+    return path;
+}
+
 void waitForPaint(PaintWatch& watch) {
     while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
@@ -62,7 +78,7 @@ int startMarquill(int argc, char** argv) {
     application.installEventFilter(&watch);
     platform::qt::QtPlatform qtPlatform;
     platform::installPlatform(&qtPlatform);
-    base::app().settingsPath = "/tmp/marquill-bench.ini";
+    base::app().settingsPath = settingsPath();
     platform::qt::QtMainWindow window(shell::MainWindowClass());
     window.create(pagePath());
     window.show();
@@ -112,6 +128,7 @@ long runChild(int (*start)(int, char**)) {
 void measure(benchmark::State& state, int (*start)(int, char**)) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     pagePath();
+    settingsPath();
     long rss = 0;
     for (auto _ : state) rss = runChild(start);
     state.counters["rss_kB"] = static_cast<double>(rss);
@@ -123,6 +140,32 @@ void BM_BareQScintillaWindow(benchmark::State& state) { measure(state, startBare
 BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+constexpr double LARGEST_RATIO = 1.3;
+
+// Shows the runs as usual and keeps each benchmark's mean real time.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
 }   // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::remove(pagePath().c_str());
+    std::remove(settingsPath().c_str());
+    const auto editor = reporter.times.find("BM_MarquillStartUp");
+    const auto bare = reporter.times.find("BM_BareQScintillaWindow");
+    if (editor == reporter.times.end() || bare == reporter.times.end() || bare->second <= 0) return 0;
+    const double ratio = editor->second / bare->second;
+    std::printf("start-up: %.2f times the bare window (at most %.1f)\n", ratio, LARGEST_RATIO);
+    return ratio <= LARGEST_RATIO ? 0 : 1;
+}

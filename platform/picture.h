@@ -1,5 +1,6 @@
 // Pictures given as a few drawing steps on a 32 x 32 grid, so that they are sharp at any size
-// and cost nothing to load: the toolbar's button pictures.
+// and cost nothing to load: the toolbar's button pictures. Letters are drawn as strokes too, so
+// that no font is needed.
 #pragma once
 
 #include <array>
@@ -21,17 +22,12 @@ enum class Draw : std::uint8_t {
     Rect,      // x, y, width, height
     Ellipse,   // x, y, width, height
     Arc,       // x, y, width, height, start, span: degrees, counter-clockwise from three o'clock
-    Text,      // x, y, width, height, size, style (TEXT_ flags): the text centred in the box
+    ArcTo,     // as Arc, but a piece of the path, joined to it by a straight line
 };
-
-inline constexpr std::int32_t TEXT_BOLD = 1;
-inline constexpr std::int32_t TEXT_ITALIC = 2;
-inline constexpr std::int32_t TEXT_SERIF = 4;
 
 struct DrawStep {
     Draw draw;
     std::array<std::int32_t, 6> v{};
-    const char* text = nullptr;   // UTF-8, for Draw::Text
 };
 
 using Picture = std::span<const DrawStep>;

@@ -9,9 +9,6 @@ namespace {
 using platform::Draw;
 using platform::DrawStep;
 using platform::NO_COLOUR;
-using platform::TEXT_BOLD;
-using platform::TEXT_ITALIC;
-using platform::TEXT_SERIF;
 
 constexpr std::int32_t INK = 0x202428;
 constexpr std::int32_t PAPER = 0xFFFFFF;
@@ -42,9 +39,9 @@ constexpr DrawStep arc(std::int32_t x, std::int32_t y, std::int32_t w, std::int3
                        std::int32_t span) {
     return {Draw::Arc, {x, y, w, h, start, span}};
 }
-constexpr DrawStep text(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t size,
-                        std::int32_t style, const char* t) {
-    return {Draw::Text, {x, y, w, h, size, style}, t};
+constexpr DrawStep arcTo(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t start,
+                         std::int32_t span) {
+    return {Draw::ArcTo, {x, y, w, h, start, span}};
 }
 
 // One line for each shape, as the picture is drawn.
@@ -92,22 +89,31 @@ constexpr DrawStep ANCHOR[] = {
     move(3, 17), line(5, 20), line(8, 18), strokePath(), move(29, 17), line(27, 20), line(24, 18), strokePath(),
 };
 constexpr DrawStep BOLD[] = {
-    pen(INK), text(0, 0, 32, 32, 26, TEXT_BOLD, "B"),
+    fill(NO_COLOUR), pen(INK, 4),
+    move(10, 5), line(17, 5), arcTo(12, 5, 10, 10, 90, -180), line(10, 15), closePath(),
+    move(10, 15), line(18, 15), arcTo(12, 15, 12, 12, 90, -180), line(10, 27), closePath(),
 };
 constexpr DrawStep ITALICS[] = {
-    pen(INK), text(0, 0, 32, 32, 28, TEXT_ITALIC | TEXT_SERIF, "I"),
+    fill(NO_COLOUR), pen(INK, 4), move(19, 6), line(13, 26), strokePath(),
+    pen(INK), move(14, 5), line(24, 5), strokePath(), move(8, 27), line(18, 27), strokePath(),
 };
 constexpr DrawStep PARAGRAPH[] = {
-    pen(INK), text(0, 0, 32, 32, 26, TEXT_BOLD, "\xC2\xB6"),
+    fill(INK), pen(NO_COLOUR), ellipse(6, 5, 12, 12), rect(12, 5, 14, 3), rect(15, 5, 3, 23), rect(22, 5, 3, 23),
 };
 constexpr DrawStep HEADING_1[] = {
-    pen(INK), text(0, 2, 22, 28, 22, TEXT_BOLD, "H"), pen(BLUE), text(18, 10, 14, 20, 15, TEXT_BOLD, "1"),
+    fill(NO_COLOUR), pen(INK, 4), move(4, 5), line(4, 27), strokePath(), move(16, 5), line(16, 27), strokePath(),
+    move(4, 16), line(16, 16), strokePath(),
+    pen(BLUE), move(23, 17), line(26, 15), line(26, 29), strokePath(),
 };
 constexpr DrawStep HEADING_2[] = {
-    pen(INK), text(0, 2, 22, 28, 22, TEXT_BOLD, "H"), pen(BLUE), text(18, 10, 14, 20, 15, TEXT_BOLD, "2"),
+    fill(NO_COLOUR), pen(INK, 4), move(4, 5), line(4, 27), strokePath(), move(16, 5), line(16, 27), strokePath(),
+    move(4, 16), line(16, 16), strokePath(),
+    pen(BLUE), move(21, 15), line(28, 15), line(28, 22), line(21, 22), line(21, 29), line(28, 29), strokePath(),
 };
 constexpr DrawStep HEADING_3[] = {
-    pen(INK), text(0, 2, 22, 28, 22, TEXT_BOLD, "H"), pen(BLUE), text(18, 10, 14, 20, 15, TEXT_BOLD, "3"),
+    fill(NO_COLOUR), pen(INK, 4), move(4, 5), line(4, 27), strokePath(), move(16, 5), line(16, 27), strokePath(),
+    move(4, 16), line(16, 16), strokePath(),
+    pen(BLUE), move(21, 15), line(28, 15), line(28, 29), line(21, 29), strokePath(), move(22, 22), line(28, 22), strokePath(),
 };
 constexpr DrawStep RULE[] = {
     fill(NO_COLOUR), pen(GREY), move(5, 7), line(27, 7), strokePath(), move(5, 25), line(21, 25), strokePath(),
@@ -135,10 +141,12 @@ constexpr DrawStep BULLETED_LIST[] = {
     move(13, 25), line(27, 25), strokePath(),
 };
 constexpr DrawStep NUMBERED_LIST[] = {
-    pen(BLUE), text(0, 0, 11, 11, 11, TEXT_BOLD, "1"), text(0, 10, 11, 11, 11, TEXT_BOLD, "2"),
-    text(0, 20, 11, 11, 11, TEXT_BOLD, "3"),
-    fill(NO_COLOUR), pen(INK), move(13, 5), line(29, 5), strokePath(), move(13, 15), line(29, 15), strokePath(),
-    move(13, 25), line(27, 25), strokePath(),
+    fill(NO_COLOUR), pen(BLUE),
+    move(4, 3), line(6, 2), line(6, 9), strokePath(),
+    move(3, 12), line(8, 12), line(8, 15), line(3, 15), line(3, 19), line(8, 19), strokePath(),
+    move(3, 23), line(8, 23), line(8, 30), line(3, 30), strokePath(), move(4, 27), line(8, 27), strokePath(),
+    pen(INK), move(13, 5), line(29, 5), strokePath(), move(13, 15), line(29, 15), strokePath(),
+    move(13, 27), line(27, 27), strokePath(),
 };
 constexpr DrawStep TABLE[] = {
     fill(PAPER), pen(INK), rect(3, 5, 26, 22),
@@ -151,10 +159,14 @@ constexpr DrawStep TABLE_ROW[] = {
     fill(NO_COLOUR), move(11, 5), line(11, 27), strokePath(), move(21, 5), line(21, 27), strokePath(),
 };
 constexpr DrawStep TABLE_HEADING[] = {
-    fill(PALE_BLUE), pen(INK), rect(3, 7, 26, 18), pen(BLUE), text(3, 7, 26, 18, 13, TEXT_BOLD, "TH"),
+    fill(PALE_BLUE), pen(INK), rect(3, 7, 26, 18),
+    fill(NO_COLOUR), pen(BLUE), move(7, 11), line(15, 11), strokePath(), move(11, 11), line(11, 21), strokePath(),
+    move(18, 11), line(18, 21), strokePath(), move(25, 11), line(25, 21), strokePath(), move(18, 16), line(25, 16), strokePath(),
 };
 constexpr DrawStep TABLE_DATA[] = {
-    fill(PAPER), pen(INK), rect(3, 7, 26, 18), pen(INK), text(3, 7, 26, 18, 13, 0, "TD"),
+    fill(PAPER), pen(INK), rect(3, 7, 26, 18),
+    fill(NO_COLOUR), move(7, 11), line(15, 11), strokePath(), move(11, 11), line(11, 21), strokePath(),
+    move(18, 11), line(22, 11), line(25, 14), line(25, 18), line(22, 21), line(18, 21), closePath(),
 };
 constexpr DrawStep BROWSER[] = {
     fill(SKY), pen(BLUE), ellipse(3, 3, 26, 26),

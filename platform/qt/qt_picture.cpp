@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <map>
+#include <tuple>
+
 namespace platform::qt {
 
 namespace {
@@ -25,19 +28,6 @@ QBrush brushOf(std::int32_t colour) {
 
 QRectF boxOf(const DrawStep& step) { return QRectF(step.v[0], step.v[1], step.v[2], step.v[3]); }
 
-void drawText(QPainter& painter, const DrawStep& step) {
-    QFont font = painter.font();
-    if (step.v[5] & TEXT_SERIF) {
-        font.setFamily(QStringLiteral("serif"));
-        font.setStyleHint(QFont::Serif);
-    }
-    font.setPixelSize(step.v[4]);
-    font.setBold((step.v[5] & TEXT_BOLD) != 0);
-    font.setItalic((step.v[5] & TEXT_ITALIC) != 0);
-    painter.setFont(font);
-    painter.drawText(boxOf(step), Qt::AlignCenter, QString::fromUtf8(step.text ? step.text : ""));
-}
-
 class PictureEngine final : public QIconEngine {
 public:
     explicit PictureEngine(Picture picture) : picture_(picture) {}
@@ -50,6 +40,19 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const auto key = std::make_tuple(size.width(), size.height(), mode == QIcon::Disabled);
+        if (const auto it = drawn_.find(key); it != drawn_.end()) return it->second;
+        QPixmap& made = drawn_[key];
+        made = draw(size, mode);
+        return made;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(32, 32)}; }
+    QIconEngine* clone() const override { return new PictureEngine(picture_); }
+
+private:
+    QPixmap draw(const QSize& size, QIcon::Mode mode) const {
         QPixmap drawn(size);
         drawn.fill(Qt::transparent);
         {
@@ -61,12 +64,9 @@ public:
         return QApplication::style()->generatedIconPixmap(QIcon::Disabled, drawn, &option);
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(32, 32)}; }
-    QIconEngine* clone() const override { return new PictureEngine(picture_); }
-
-private:
     Picture picture_;
+    // Drawn once for each size and look.
+    std::map<std::tuple<int, int, bool>, QPixmap> drawn_;
 };
 
 }   // namespace
@@ -74,7 +74,6 @@ private:
 void paintPicture(QPainter& painter, const QRectF& box, Picture picture) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(box.topLeft());
     painter.scale(box.width() / PICTURE_GRID, box.height() / PICTURE_GRID);
     QPainterPath path;
@@ -97,7 +96,7 @@ void paintPicture(QPainter& painter, const QRectF& box, Picture picture) {
         case Draw::Rect: painter.drawRect(boxOf(step)); break;
         case Draw::Ellipse: painter.drawEllipse(boxOf(step)); break;
         case Draw::Arc: painter.drawArc(boxOf(step), step.v[4] * 16, step.v[5] * 16); break;
-        case Draw::Text: drawText(painter, step); break;
+        case Draw::ArcTo: path.arcTo(boxOf(step), step.v[4], step.v[5]); break;
         }
     }
     painter.restore();
