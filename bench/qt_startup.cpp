@@ -137,17 +137,22 @@ void measure(benchmark::State& state, int (*start)(int, char**)) {
 void BM_MarquillStartUp(benchmark::State& state) { measure(state, startMarquill); }
 void BM_BareQScintillaWindow(benchmark::State& state) { measure(state, startBare); }
 
-BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Medians of a few runs each, so that one busy moment of the machine does not decide the ratio.
+BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
 
 constexpr double LARGEST_RATIO = 1.3;
 
-// Shows the runs as usual and keeps each benchmark's mean real time.
+// Shows the runs as usual and keeps each benchmark's median real time (its only time when it
+// ran once).
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && runs.size() == 1))
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
