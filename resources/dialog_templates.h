@@ -5,12 +5,14 @@
 #include "resources/about_template.h"
 #include "resources/browser_template.h"
 #include "resources/font_templates.h"
+#include "resources/options_template.h"
 #include "resources/prompt_templates.h"
 
 namespace resources {
 
 inline constexpr const platform::DialogTemplate* DIALOG_TEMPLATES[] = {
-    &AboutDlgBox, &BrowserDlgBox, &GetTextDlgBox, &GetNoDlgBox, &NameValDlg, &GetFontSizeDlgBox, &HorulDlgBox,
+    &AboutDlgBox, &BrowserDlgBox,     &GetTextDlgBox, &GetNoDlgBox,
+    &NameValDlg,  &GetFontSizeDlgBox, &HorulDlgBox,   &OptionDlgBox,
 };
 
 }   // namespace resources

@@ -90,6 +90,10 @@ public:
     bool openHelp(const std::string& f) override { return qt_.openHelp(f); }
     void setWaitCursor(bool w) override { qt_.setWaitCursor(w); }
     bool applyDialogStyle() override { return qt_.applyDialogStyle(); }
+    std::optional<base::FontDescription> chooseFont(const base::FontDescription& f) override {
+        return qt_.chooseFont(f);
+    }
+    bool fontInstalled(std::string_view face) override { return qt_.fontInstalled(face); }
 
 private:
     platform::qt::QtPlatform qt_;
