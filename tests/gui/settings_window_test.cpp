@@ -3,16 +3,20 @@
 
 #include <Qsci/qscilexer.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
 #include "base/app_state.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_platform.h"
@@ -204,4 +208,38 @@ TEST_F(SettingsWindowTest, TheStoredFontIsShownAtStart) {
         window.reset();
         gui_support::takePendingQuit();
     }
+}
+
+TEST(EditorFontConversion, HeightsWidthsAndWeightsAsQtFonts) {
+    const QString face = QStringLiteral("DejaVu Sans Mono");
+    struct Case {
+        const char* rule;
+        base::FontDescription description;
+        int points, weight;
+    };
+    const Case cases[] = {
+        {"-13 is 10 points", {"DejaVu Sans Mono", -13}, 10, 400},
+        {"-15 is 11 points, bold stays bold", {"DejaVu Sans Mono", -15, 0, 700}, 11, 700},
+        {"a weight of 0 is normal", {"DejaVu Sans Mono", -16, 0, 0}, 12, 400},
+        {"a weight past 1000 is the heaviest", {"DejaVu Sans Mono", -16, 0, 5000}, 12, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const QFont font = platform::qt::fontOf(c.description);
+        EXPECT_EQ(font.family(), face);
+        EXPECT_EQ(font.pointSize(), c.points);
+        EXPECT_EQ(font.weight(), c.weight);
+        EXPECT_EQ(platform::qt::descriptionOf(font).height, c.description.height);
+    }
+
+    // A positive height is the whole line: ascent and descent of the face at 96 dots per inch.
+    QFont cell = platform::qt::fontOf({"DejaVu Sans Mono", 20});
+    cell.setPixelSize(static_cast<int>(std::lround(cell.pointSizeF() * 96 / 72)));
+    EXPECT_NEAR(QFontMetricsF(cell).height(), 20, 1.5);
+
+    // A width is the average character width: the face stretched to it, and read back.
+    const QFont narrow = platform::qt::fontOf({"DejaVu Sans Mono", -20, 6});
+    EXPECT_LT(narrow.stretch(), 100);
+    EXPECT_NEAR(platform::qt::descriptionOf(narrow).width, 6, 1);
+    EXPECT_EQ(platform::qt::descriptionOf(platform::qt::fontOf({"DejaVu Sans Mono", -20})).width, 0);
 }
