@@ -35,6 +35,6 @@ std::optional<int> ReadDialogNumber(std::string_view text, NumberField kind) {
     return static_cast<int>(value);
 }
 
-std::string CutDialogValue(std::string_view text) { return std::string(cutWhole(text, DIALOG_VALUE_LENGTH)); }
+std::string CutDialogValue(std::string_view text, std::size_t limit) { return std::string(cutWhole(text, limit)); }
 
 }   // namespace base

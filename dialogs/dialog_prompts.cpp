@@ -2,10 +2,20 @@
 #include "dialogs/dialog_prompts.h"
 
 #include "dialogs/font_dialogs.h"
+#include "dialogs/form_dialog.h"
+#include "dialogs/image_dialog.h"
+#include "dialogs/link_dialogs.h"
+#include "dialogs/owner_details_dialog.h"
 #include "dialogs/prompt_dialogs.h"
+#include "dialogs/table_dialog.h"
 #include "platform/platform.h"
 #include "resources/font_templates.h"
+#include "resources/form_template.h"
+#include "resources/image_template.h"
+#include "resources/link_templates.h"
+#include "resources/owner_template.h"
 #include "resources/prompt_templates.h"
+#include "resources/table_template.h"
 
 namespace dialogs {
 
@@ -38,6 +48,40 @@ std::optional<markup::RuleSize> DialogPrompts::rule(const markup::RuleSize& init
     if (platform::ui().runDialog(resources::HorulDlgBox, procedure) != 1) return std::nullopt;
     return markup::RuleSize{static_cast<std::uint16_t>(procedure.size()),
                             static_cast<std::uint16_t>(procedure.width())};
+}
+
+std::optional<std::string> DialogPrompts::link(markup::LinkKind kind, std::string proposed) {
+    if (kind == markup::LinkKind::Name) {
+        ANameDlgProc procedure(std::move(proposed));
+        if (platform::ui().runDialog(resources::ANameDlgBox, procedure) != 1) return std::nullopt;
+        return procedure.value();
+    }
+    AHrefDlgProc procedure;
+    if (platform::ui().runDialog(resources::AHrefDlgBox, procedure) != 1) return std::nullopt;
+    return procedure.value();
+}
+
+std::optional<std::string> DialogPrompts::image() {
+    ImageDlgProc procedure;
+    if (platform::ui().runDialog(resources::ImageDlgBox, procedure) != 1) return std::nullopt;
+    return procedure.record();
+}
+
+std::optional<markup::FormAnswer> DialogPrompts::form() {
+    FormsDlgProc procedure;
+    if (platform::ui().runDialog(resources::FormsDlgBox, procedure) != 1) return std::nullopt;
+    return procedure.answer();
+}
+
+std::optional<markup::TableParameters> DialogPrompts::table(const markup::TableParameters& initial) {
+    TableDlgProc procedure(initial);
+    if (platform::ui().runDialog(resources::TableDlgBox, procedure) != 1) return std::nullopt;
+    return procedure.table();
+}
+
+void DialogPrompts::ownerDetails(const std::function<void(const markup::OwnerDetails&)>& insert) {
+    OwnerDetailDlgProc procedure(insert);
+    static_cast<void>(platform::ui().runDialog(resources::OwnerDetailDlgBox, procedure));
 }
 
 DialogPrompts& dialogPrompts() {

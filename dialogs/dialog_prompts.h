@@ -12,6 +12,11 @@ public:
     std::optional<markup::NameValue> nameValue(const markup::NameValue& initial) override;
     std::optional<markup::FontSizeValues> fontSize(markup::FontSizeMode mode) override;
     std::optional<markup::RuleSize> rule(const markup::RuleSize& initial) override;
+    std::optional<std::string> link(markup::LinkKind kind, std::string proposed) override;
+    std::optional<std::string> image() override;
+    std::optional<markup::FormAnswer> form() override;
+    std::optional<markup::TableParameters> table(const markup::TableParameters& initial) override;
+    void ownerDetails(const std::function<void(const markup::OwnerDetails&)>& insert) override;
 };
 
 // The program's one instance.

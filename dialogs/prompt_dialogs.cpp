@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "base/app_state.h"
 #include "base/dialog_value.h"
-#include "document/file_dialogs.h"
-#include "document/history.h"
+#include "dialogs/dialog_history.h"
+#include "dialogs/field_value.h"
+#include "document/file_link.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/prompt_templates.h"
@@ -22,21 +22,14 @@ namespace {
 
 constexpr int ALL_FILES_FILTER = 6;
 constexpr const char* TEXT_HISTORY = "TEXT";
-constexpr const char* HISTORY_BASE = "last";
-constexpr const char* JAVA = "Java";
-
-unsigned historyLength() { return static_cast<std::uint16_t>(base::app().options.LastImages); }
 
 }   // namespace
 
 void GetTextDlgProc::onInit(DialogHost& host) {
     host.setCaption(caption_);
-    base::AppState& s = base::app();
     if (browse_ == markup::Browse::Shown) host.showItem(IDC_PROMPT_BROWSE, true);
     host.listClear(IDC_PROMPT_HISTORY);
-    for (const std::string& earlier :
-         document::ReadHistory(TEXT_HISTORY, HISTORY_BASE, historyLength(), s.settingsPath))
-        host.listAdd(IDC_PROMPT_HISTORY, earlier);
+    for (const std::string& earlier : ReadDialogHistory(TEXT_HISTORY)) host.listAdd(IDC_PROMPT_HISTORY, earlier);
     host.listSetSelection(IDC_PROMPT_HISTORY, 0);
     const std::string proposed = host.listItem(IDC_PROMPT_HISTORY, host.listSelection(IDC_PROMPT_HISTORY));
     host.setItemText(IDC_PROMPT_TEXT, proposed);
@@ -49,12 +42,11 @@ void GetTextDlgProc::onCommand(DialogHost& host, int id, int) {
         host.setItemText(IDC_PROMPT_TEXT, host.listItem(IDC_PROMPT_HISTORY, host.listSelection(IDC_PROMPT_HISTORY)));
         break;
     case IDC_PROMPT_BROWSE:
-        if (const auto path = document::ChooseBrowseFile(ALL_FILES_FILTER))
-            host.setItemText(IDC_PROMPT_TEXT, document::PathToFileUrl(*path));
+        if (const auto link = document::ChooseFileLink(ALL_FILES_FILTER)) PutIntoField(host, IDC_PROMPT_TEXT, *link);
         break;
     case platform::IDOK:
         answer_ = CutDialogValue(host.itemText(IDC_PROMPT_TEXT));
-        document::PushHistory(answer_, TEXT_HISTORY, HISTORY_BASE, historyLength(), base::app().settingsPath);
+        PushDialogHistory(answer_, TEXT_HISTORY);
         host.end(1);
         break;
     case platform::IDCANCEL: host.end(0); break;

@@ -11,7 +11,7 @@
 namespace dialogs {
 
 // "GetTextDlgBox": the caption asks the question, list 103 proposes the earlier answers of
-// history list TEXT, Browse (102) shows when asked for and puts a file URL into field 101.
+// history list TEXT, Browse (102) shows when asked for and puts the link to a chosen file into field 101.
 class GetTextDlgProc final : public platform::DialogProc {
 public:
     GetTextDlgProc(std::string caption, markup::Browse browse) : caption_(std::move(caption)), browse_(browse) {}

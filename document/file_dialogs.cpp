@@ -1,8 +1,6 @@
 // The three file dialogs share one record: its folder carries over to the next Browse.
 #include "document/file_dialogs.h"
 
-#include <filesystem>
-
 #include "base/paths.h"
 #include "document/history.h"
 #include "platform/platform.h"
@@ -39,14 +37,15 @@ const std::vector<FileFilter>& SaveFilters() {
 }
 
 const std::vector<FileFilter>& BrowseFilters() {
-    static const std::vector<FileFilter> filters{{HTML_FILTER_TEXT, HTML_FILTER_PATTERNS},
-                                                 {"Graphics Files (*.gif,*.jpg)", "*.gif;*.jpg"},
-                                                 {"Text Files (*.txt)", "*.txt"},
-                                                 {"Video Files (*.avi)", "*.avi"},
-                                                 {"Sound Files (*.wav;*.au;*.mid)", "*.wav;*.au;*.mid"},
-                                                 {"All Files  (*.*)", "*.*"},
-                                                 // Programs on Linux have no extension.
-                                                 {"Application Files (*.exe)", "*"}};
+    static const std::vector<FileFilter> filters{
+        {HTML_FILTER_TEXT, HTML_FILTER_PATTERNS},
+        {"Graphics Files (*.gif,*.jpg,*.jpeg,*.png,*.webp,*.svg,*.bmp)", "*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg;*.bmp"},
+        {"Text Files (*.txt)", "*.txt"},
+        {"Video Files (*.avi)", "*.avi"},
+        {"Sound Files (*.wav;*.au;*.mid)", "*.wav;*.au;*.mid"},
+        {"All Files  (*.*)", "*.*"},
+        // Programs on Linux have no extension.
+        {"Application Files (*.exe)", "*"}};
     return filters;
 }
 
@@ -115,26 +114,6 @@ std::optional<std::string> ChooseBrowseFile(int filterIndex) {
     if (!chosen) return std::nullopt;
     if (program) programFolder = base::DirectoryOf(chosen->path);
     return chosen->path;
-}
-
-std::string PathToFileUrl(const std::string& path) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    const std::string full = error ? path : absolute.lexically_normal().string();
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : full) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
 }
 
 }   // namespace document

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/file_link.h"
 #include "platform/file_dialog.h"
 
 namespace document {
@@ -28,7 +29,5 @@ std::optional<ChosenFile> ChooseOpenFile(const std::string& initialFolder, int f
 std::optional<ChosenFile> ChooseSaveFile(const std::string& initialFolder, int filterIndex);
 // Starts in the folder that the last open or save dialog used; for programs, see above.
 std::optional<std::string> ChooseBrowseFile(int filterIndex);
-// The standard file URL of the absolute path, percent-encoded.
-std::string PathToFileUrl(const std::string& path);
 
 }   // namespace document

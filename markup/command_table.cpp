@@ -8,12 +8,17 @@
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "markup/attributes.h"
+#include "markup/blank_table.h"
 #include "markup/colours.h"
 #include "markup/entities.h"
 #include "markup/font_size.h"
+#include "markup/form.h"
+#include "markup/image.h"
+#include "markup/link_commands.h"
 #include "markup/make_list.h"
 #include "markup/prompted_commands.h"
 #include "markup/remove_html.h"
+#include "markup/signature.h"
 #include "markup/wrap_tags.h"
 
 namespace markup {
@@ -62,6 +67,14 @@ Outcome javaApplet(EditControl& e, const MarkupCommand&) { return JavaAppletComm
 Outcome gotoLine(EditControl& e, const MarkupCommand&) { return GotoLineCommand(e); }
 Outcome nameValue(EditControl& e, const MarkupCommand&) { return NameValueCommand(e); }
 Outcome specialRule(EditControl& e, const MarkupCommand&) { return SpecialRuleCommand(e); }
+Outcome anchorHref(EditControl& e, const MarkupCommand&) { return MakeAnchorHref(e); }
+Outcome anchorName(EditControl& e, const MarkupCommand&) { return MakeAnchorName(e); }
+Outcome insertHref(EditControl& e, const MarkupCommand&) { return InsertHrefAttribute(e); }
+Outcome insertName(EditControl& e, const MarkupCommand&) { return InsertNameAttribute(e); }
+Outcome image(EditControl& e, const MarkupCommand&) { return InsertImage(e); }
+Outcome form(EditControl& e, const MarkupCommand&) { return InsertForm(e); }
+Outcome blankTable(EditControl& e, const MarkupCommand&) { return InsertBlankTable(e); }
+Outcome ownerDetails(EditControl& e, const MarkupCommand&) { return OwnerDetailsCommand(e); }
 
 Outcome boldAndItalics(EditControl& e, const MarkupCommand&) { return WrapTagPair(e, "B", "I", InlineBreaks); }
 
@@ -365,6 +378,16 @@ constexpr MarkupCommand MARKUP_COMMANDS[] = {
     event(CMD_ONSUBMIT, "onSubmit", "submit"),
     own(CMD_JAVA_APPLET, javaApplet),
     own(CMD_GOTO_LINE, gotoLine),
+
+    // Dialogs.
+    own(CMD_ANCHOR_HREF, anchorHref),
+    own(CMD_ANCHOR_NAME, anchorName),
+    own(CMD_INSERT_HREF, insertHref),
+    own(CMD_INSERT_NAME, insertName),
+    own(CMD_IMAGE, image),
+    own(CMD_FORM, form),
+    own(CMD_INSERT_BLANK_TABLE, blankTable),
+    own(CMD_OWNER_DETAILS, ownerDetails),
 };
 
 constexpr bool numbersUnique() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,27 @@ struct RuleSize {
     std::uint16_t size = 0, width = 0;
 };
 
+// The link dialog asks for a target (history list HREF), the name dialog for a name (NAME).
+enum class LinkKind { Reference, Name };
+enum class FormMethod { Post, Get };
+
+struct FormAnswer {
+    std::string action;
+    FormMethod method = FormMethod::Post;
+};
+
+// The table dialog's record. With askSize 0 the dialog leaves rows and columns alone.
+struct TableParameters {
+    std::uint16_t columns = 0, rows = 0, headingRow = 0, headingColumn = 0, askSize = 0;
+};
+
+// The owner details as the dialog shows them when Insert is pressed, each field at most 63 bytes.
+struct OwnerDetails {
+    std::string text1, name, email, homePage, creditText, dateLead;
+    bool credit = false, date = false;
+    std::string dateText;   // the day the dialog was opened
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -46,6 +68,17 @@ public:
     virtual std::optional<FontSizeValues> fontSize(FontSizeMode mode) = 0;
     // The horizontal rule's size and width, proposed from the initial ones; nothing on Cancel.
     virtual std::optional<RuleSize> rule(const RuleSize& initial) = 0;
+    // A link target or anchor name, at most 79 bytes, added to history list HREF or NAME; the name
+    // dialog starts with the proposed name. Nothing on Cancel.
+    virtual std::optional<std::string> link(LinkKind kind, std::string proposed) = 0;
+    // An image record "source,height,width,alternative text", added to history list Images.
+    virtual std::optional<std::string> image() = 0;
+    // A form's action, added to history list FORM, and its method.
+    virtual std::optional<FormAnswer> form() = 0;
+    // The table's record filled in on OK; nothing on Cancel.
+    virtual std::optional<TableParameters> table(const TableParameters& initial) = 0;
+    // The owner details dialog, open until OK; each Insert hands the details to insert.
+    virtual void ownerDetails(const std::function<void(const OwnerDetails&)>& insert) = 0;
 };
 
 Prompts& prompts();

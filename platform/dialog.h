@@ -36,11 +36,15 @@ struct ControlTemplate {
     unsigned flags = 0;
 };
 
+// What Escape and the close box do: the procedure hears Cancel, or nothing happens at all.
+enum class Escape { Cancels, Ignored };
+
 struct DialogTemplate {
     const char* name;
     const char* caption;
     int width, height;   // dialog units
     std::span<const ControlTemplate> controls;
+    Escape escape = Escape::Cancels;
 };
 
 // Notification codes passed with a control's command.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/messages.h"
+
 namespace platform::headless {
 
 HeadlessDialog::HeadlessDialog(const DialogTemplate& dialog, DialogProc& procedure)
@@ -51,6 +53,13 @@ void HeadlessDialog::press(int id) {
     if (c && (!c->enabled || !c->visible))
         throw std::logic_error(std::string(dialog_.name) + ": control " + std::to_string(id) + " cannot be pressed");
     procedure_.onCommand(*this, id, BN_CLICKED);
+}
+
+// As the Qt dialog does: Cancel for the procedure, and a dialog without a Cancel button ends.
+void HeadlessDialog::escape() {
+    if (dialog_.escape == Escape::Ignored) return;
+    procedure_.onCommand(*this, IDCANCEL, BN_CLICKED);
+    if (!ended_ && !controls_.count(IDCANCEL)) end(0);
 }
 
 void HeadlessDialog::click(int id) {

@@ -33,6 +33,7 @@ public:
     // The user's actions.
     void type(int id, std::string_view text);   // replaces the field's text (EN_CHANGE)
     void press(int id);                         // a button: BN_CLICKED
+    void escape();                              // Escape or the close box
     void click(int id);                         // a check box or radio button: toggles, then BN_CLICKED
     void choose(int id, int index);             // a list item: selection change
     void doubleClick(int id, int index);

@@ -184,7 +184,7 @@ QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget
 }   // namespace
 
 QtDialog::QtDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
-    : QDialog(owner), procedure_(procedure) {
+    : QDialog(owner), procedure_(procedure), escape_(dialog.escape) {
     setObjectName(QString::fromLatin1(dialog.name));
     setWindowTitle(toQString(dialog.caption ? dialog.caption : ""));
     const QFontMetrics metrics(font());
@@ -334,6 +334,7 @@ void QtDialog::notify(int id, int code) {
 }
 
 void QtDialog::reject() {
+    if (escape_ == Escape::Ignored) return;
     notify(IDCANCEL, BN_CLICKED);
     if (!ended_ && !controls_.count(IDCANCEL)) end(0);
 }

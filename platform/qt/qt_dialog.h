@@ -50,7 +50,8 @@ public:
     void repaint() override { update(); }
     void end(int result) override;
 
-    // Escape and the close box: the procedure hears IDCANCEL and decides.
+    // Escape and the close box: the procedure hears IDCANCEL and decides, unless the template
+    // ignores them.
     void reject() override;
 
 protected:
@@ -78,6 +79,7 @@ private:
     std::map<int, Control> controls_;
     std::map<int, QTimer*> timers_;
     QPainter* painter_ = nullptr;
+    Escape escape_;
     int baseX_ = 0, baseY_ = 0;   // dialog base units, in pixels
     bool quiet_ = false;          // the procedure's own changes raise no commands
     bool ended_ = false;

@@ -9,15 +9,6 @@
 namespace testing_support {
 
 inline const std::set<int> COMMANDS_TO_COME = {
-    base::CMD_IMAGE,
-    base::CMD_ANCHOR_HREF,
-    base::CMD_ANCHOR_NAME,
-    base::CMD_INSERT_HREF,
-    base::CMD_INSERT_NAME,
-    base::CMD_FORM,
-    base::CMD_INSERT_BLANK_TABLE,
-    base::CMD_OWNER_DETAILS,
-
     base::CMD_NAME_HEADINGS,
     base::CMD_TABLE_OF_CONTENTS,
     base::CMD_INSERT_COMMA_DELIMITED_TABLE,

@@ -74,7 +74,8 @@ TEST(FileUrls, StandardAndPercentEncoded) {
 TEST(FileDialogs, FilterListsAndBrowseFolder) {
     Harness h;
     EXPECT_EQ(document::SaveFilters()[6].text, "All Files  (*.*)");
-    EXPECT_EQ(document::BrowseFilters()[1].pattern, "*.gif;*.jpg");
+    EXPECT_EQ(document::BrowseFilters()[1].text, "Graphics Files (*.gif,*.jpg,*.jpeg,*.png,*.webp,*.svg,*.bmp)");
+    EXPECT_EQ(document::BrowseFilters()[1].pattern, "*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg;*.bmp");
     h.platform.fileAnswers = {{true, "/srv/site/x.htm", 2}};
     const auto chosen = document::ChooseSaveFile("/start", 0);
     ASSERT_TRUE(chosen);

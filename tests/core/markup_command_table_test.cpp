@@ -84,7 +84,7 @@ TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
         ++markupAccelerators;
         EXPECT_TRUE(markup::HasMarkupCommand(a.command)) << a.command;
     }
-    EXPECT_EQ(markupAccelerators, 20);
+    EXPECT_EQ(markupAccelerators, 23);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         Harness h("[x]");

@@ -1,0 +1,15 @@
+// The dialogs' history lists: section by section, base name "last", length LastImages.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dialogs {
+
+// The values a dialog lists, most recent first.
+std::vector<std::string> ReadDialogHistory(std::string_view section);
+// The accepted value at the top of the list, unless it is already there.
+void PushDialogHistory(std::string_view value, std::string_view section);
+
+}   // namespace dialogs
