@@ -28,8 +28,8 @@ std::string png(unsigned w, unsigned h) {
 }
 // A JPEG with an application segment (and a fill byte) before its frame header.
 std::string jpeg(unsigned w, unsigned h, char frame = '\xC0') {
-    return std::string("\xFF\xD8\xFF\xE0", 4) + be16(16) + "JFIF" + bytes(10) + "\xFF\xFF" + frame + be16(17) +
-           '\x08' + be16(h) + be16(w) + bytes(12);
+    return std::string("\xFF\xD8\xFF\xE0", 4) + be16(16) + "JFIF" + bytes(10) + "\xFF\xFF" + frame + be16(17) + '\x08' +
+           be16(h) + be16(w) + bytes(12);
 }
 std::string riff(const std::string& chunk) { return "RIFF" + le32(100) + "WEBP" + chunk; }
 std::string webpLossy(unsigned w, unsigned h) {
@@ -38,7 +38,9 @@ std::string webpLossy(unsigned w, unsigned h) {
 std::string webpLossless(unsigned w, unsigned h) {
     return riff("VP8L" + le32(30) + '\x2F' + le32((w - 1) | (h - 1) << 14) + bytes(10));
 }
-std::string webpExtended(unsigned w, unsigned h) { return riff("VP8X" + le32(10) + bytes(4) + le24(w - 1) + le24(h - 1)); }
+std::string webpExtended(unsigned w, unsigned h) {
+    return riff("VP8X" + le32(10) + bytes(4) + le24(w - 1) + le24(h - 1));
+}
 std::string bmp(int w, int h) { return "BM" + bytes(12) + le32(40) + le32(w) + le32(unsigned(h)) + bytes(30); }
 std::string bmpCore(unsigned w, unsigned h) { return "BM" + bytes(12) + le32(12) + le16(w) + le16(h) + bytes(8); }
 
