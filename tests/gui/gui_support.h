@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +39,16 @@ inline bool clickButton(QWidget* modal, const QString& text) {
         }
     }
     return false;
+}
+
+// The file dialog's name field, and its accepting button.
+inline QLineEdit* nameField(QWidget* fileDialog) { return fileDialog->findChild<QLineEdit*>("fileNameEdit"); }
+
+inline void pressAccept(QWidget* fileDialog) {
+    auto* buttons = fileDialog->findChild<QDialogButtonBox*>("buttonBox");
+    if (!buttons) return;
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) return button->click();
 }
 
 // A closed main window posts its quit, which would end the next modal dialog's loop. Running the

@@ -4,11 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -23,6 +28,8 @@
 #include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
+
+#include "build_settings.h"
 
 using testing_support::TempDir;
 
@@ -195,4 +202,161 @@ TEST_F(MarkupWindowTest, TheExtendedCharacterPopupHasTwoColumns) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(extended->isVisible());
     EXPECT_EQ(state(), "&Oslash;|");
+namespace {
+
+void type(QWidget* dialog, int id, const QString& text) {
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("control%1").arg(id));
+    ASSERT_NE(field, nullptr) << id;
+    field->setText(text);
+}
+
+template <typename T>
+T* controlOf(QWidget* dialog, int id) {
+    return dialog->findChild<T*>(QStringLiteral("control%1").arg(id));
+}
+
+}   // namespace
+
+TEST_F(MarkupWindowTest, LinkDialogsFromTheirAccelerators) {
+    setState("a[here]b");
+    QString caption;
+    gui_support::whenModal([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        type(dialog, 101, "x.htm");
+        gui_support::clickButton(dialog, "OK");
+    });
+    QTest::keyClick(editor(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(caption, "Select Reference Link");
+    EXPECT_EQ(state(), "a[<A HREF=\"x.htm\">here</A>]b");
+
+    setState("[Intro]");
+    window->activateWindow();   // back from the dialog, the keys go to the window again
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    editor()->setFocus();
+    QString proposed;
+    gui_support::whenModal([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        proposed = controlOf<QLineEdit>(dialog, 101)->text();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);   // the proposed name, accepted
+    });
+    QTest::keyClick(editor(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(caption, "Select Name");
+    EXPECT_EQ(proposed, "Intro");
+    EXPECT_EQ(state(), "[<A NAME=\"Intro\">Intro</A>]");
+}
+
+TEST_F(MarkupWindowTest, ImageDialogFromAltI) {
+    setState("|");
+    gui_support::whenModal([&](QWidget* dialog) {
+        type(dialog, 101, "pic.gif");
+        type(dialog, 111, "100");
+        type(dialog, 112, "50");
+        type(dialog, 110, "Logo");
+        gui_support::clickButton(dialog, "OK");
+    });
+    QTest::keyClick(editor(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(state(), "<IMG SRC=\"pic.gif\" WIDTH=100 HEIGHT=50 ALT=\"Logo\">|");
+}
+
+TEST_F(MarkupWindowTest, FormDialogFromTheFormsMenu) {
+    setState("[Name: ]");
+    gui_support::whenModal([&](QWidget* dialog) {
+        EXPECT_TRUE(controlOf<QRadioButton>(dialog, 104)->isChecked());
+        type(dialog, 101, "/cgi-bin/f");
+        controlOf<QRadioButton>(dialog, 105)->click();
+        gui_support::clickButton(dialog, "OK");
+    });
+    window->actionFor(758)->trigger();
+    EXPECT_EQ(state(), "[<FORM METHOD=\"GET\"  ACTION=\"/cgi-bin/f\">Name: </FORM>]");
+}
+
+TEST_F(MarkupWindowTest, BlankTableDialogKeepsOpenUntilTheSizeIsSet) {
+    setState("|");
+    QString refusal;
+    gui_support::whenModal([&](QWidget* dialog) {
+        gui_support::whenModal(
+            [&](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box)) refusal = message->text();
+                gui_support::clickButton(box, "OK");
+                type(dialog, 101, "1");
+                type(dialog, 102, "1");
+                controlOf<QCheckBox>(dialog, 103)->click();
+                controlOf<QCheckBox>(dialog, 104)->click();
+                gui_support::clickButton(dialog, "OK");
+            },
+            dialog);
+        gui_support::clickButton(dialog, "OK");   // rows and columns still empty
+    });
+    window->actionFor(8691)->trigger();
+    EXPECT_EQ(refusal, "Rows and colums must be set");
+    EXPECT_EQ(state(), "<TABLE BORDER=1>\r\n<TR><TH></TH></TR>\r\n</TABLE>\r\n|");
+}
+
+TEST_F(MarkupWindowTest, OwnerDetailsInsertsAndClosesOnlyByOk) {
+    setState("|");
+    bool openAfterEscape = false;
+    gui_support::whenModal([&](QWidget* dialog) {
+        type(dialog, 102, "Ann");
+        controlOf<QCheckBox>(dialog, 109)->click();
+        type(dialog, 105, "Made with");
+        gui_support::clickButton(dialog, "Insert");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        openAfterEscape = dialog->isVisible();
+        gui_support::clickButton(dialog, "OK");
+    });
+    window->actionFor(51)->trigger();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(window->edit()->text(), std::string("<address> <A HREF=\"\">Ann</A> (<A HREF=\"mailto:\"></A>) Made with "
+                                                  "<A HREF=\"") +
+                                          build::homePage + "\">Marquill</a>.<br></address>");
+}
+
+// The Qt platform with the file dialog answered at once: the chosen file is the given one.
+class FileChosen final : public platform::Platform {
+public:
+    FileChosen(platform::Platform& real, std::string path) : real_(real), path_(std::move(path)) {}
+    int messageBox(std::string_view text, std::string_view caption, int style) override {
+        return real_.messageBox(text, caption, style);
+    }
+    int runDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override { return real_.runDialog(d, p); }
+    platform::FileDialogResult chooseFile(const platform::FileDialogRequest& request) override {
+        return {true, path_, request.filterIndex};
+    }
+    std::optional<std::uint32_t> chooseColour(std::uint32_t initial, platform::CustomColours& custom) override {
+        return real_.chooseColour(initial, custom);
+    }
+    std::time_t now() override { return real_.now(); }
+    std::tm localTime(std::time_t time) override { return real_.localTime(time); }
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+        return real_.startProgram(program, arguments);
+    }
+    std::string programPath() override { return real_.programPath(); }
+    bool openHelp(const std::string& helpFile) override { return real_.openHelp(helpFile); }
+    void setWaitCursor(bool waiting) override { real_.setWaitCursor(waiting); }
+    bool applyDialogStyle() override { return real_.applyDialogStyle(); }
+
+private:
+    platform::Platform& real_;
+    std::string path_;
+};
+
+// Browse in the text prompt: the link from the saved page, the focus on the field, and Enter
+// then accepts the prompt instead of browsing again.
+TEST_F(MarkupWindowTest, TextPromptBrowseLinksAndEnterAccepts) {
+    FileChosen chosen(qtPlatform, dir.file("sounds/sound one.wav"));
+    platform::installPlatform(&chosen);
+    base::app().currentPath = dir.file("page.htm");
+    setState("|");
+    bool fieldFocused = false;
+    gui_support::whenModal([&](QWidget* prompt) {
+        QTest::mouseClick(controlOf<QPushButton>(prompt, 102), Qt::LeftButton);   // the button takes the focus
+        QWidget* focused = prompt->focusWidget();
+        fieldFocused = focused == controlOf<QLineEdit>(prompt, 101);
+        QTest::keyClick(fieldFocused ? focused : prompt, fieldFocused ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    window->actionFor(2063)->trigger();   // Background Sound, a prompt with Browse
+    platform::installPlatform(&qtPlatform);
+    EXPECT_TRUE(fieldFocused);
+    EXPECT_EQ(window->edit()->text(), "<BGSOUND src=\"sounds/sound%20one.wav\">");
 }

@@ -30,6 +30,8 @@
 #include "tests/gui/gui_support.h"
 
 using namespace platform;
+using gui_support::nameField;
+using gui_support::pressAccept;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -346,14 +348,6 @@ TEST(QtMessageBox, ShowsTextIconAndButtonsAndAnswersWithTheButtonPressed) {
 // ---- File dialogs -----------------------------------------------------------------------
 
 QComboBox* filterBox(QWidget* dialog) { return dialog->findChild<QComboBox*>("fileTypeCombo"); }
-QLineEdit* nameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
-
-void pressAccept(QWidget* dialog) {
-    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-    if (!buttons) return;
-    for (QAbstractButton* button : buttons->buttons())
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) return button->click();
-}
 
 // The names the dialog lists in its folder, once it has read it.
 QStringList listedNames(QWidget* dialog) {
