@@ -25,7 +25,7 @@ inline constexpr ControlTemplate IMAGE_CONTROLS[] = {
     {IDC_IMAGE_HEIGHT, ControlKind::Edit, "", 112, 22, 40, 12},
     {-1, ControlKind::Static, "Alternative Text", 6, 40, 60, 8},
     {IDC_IMAGE_ALTERNATIVE, ControlKind::Edit, "", 68, 38, 179, 12},
-    {-1, ControlKind::Static, "Previous Images:", 6, 56, 60, 8},
+    {-1, ControlKind::Static, "Previous Images:", 6, 56, 62, 8},
     {IDC_IMAGE_HISTORY, ControlKind::DropDownList, "", 68, 54, 179, 80},
     {platform::IDOK, ControlKind::DefaultButton, "&OK", 6, 78, 50, 14},
     {platform::IDCANCEL, ControlKind::Button, "&Cancel", 62, 78, 50, 14},

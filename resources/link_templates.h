@@ -16,8 +16,8 @@ inline constexpr int IDC_LINK_HISTORY = 103;
 
 inline constexpr ControlTemplate LINK_CONTROLS[] = {
     {IDC_LINK_VALUE, ControlKind::Edit, "", 6, 6, 237, 12},
-    {-1, ControlKind::Static, "Previous References:", 6, 24, 70, 8},
-    {IDC_LINK_HISTORY, ControlKind::DropDownList, "", 78, 22, 165, 80},
+    {-1, ControlKind::Static, "Previous References:", 6, 24, 84, 8},
+    {IDC_LINK_HISTORY, ControlKind::DropDownList, "", 92, 22, 151, 80},
     {platform::IDOK, ControlKind::DefaultButton, "&OK", 6, 38, 50, 14},
     {platform::IDCANCEL, ControlKind::Button, "&Cancel", 62, 38, 50, 14},
     {IDC_LINK_BROWSE, ControlKind::Button, "&Browse...", 193, 38, 50, 14},

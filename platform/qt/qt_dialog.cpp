@@ -69,8 +69,6 @@ bool isField(ControlKind kind) {
 
 bool isCombo(ControlKind kind) { return kind == ControlKind::ComboBox || kind == ControlKind::DropDownList; }
 
-// The label a field is named by: the nearest one on its left on the same row, or above it in
-// the same column.
 // A field without a label of its own is named by the frame around it.
 const ControlTemplate* frameAround(const DialogTemplate& dialog, const ControlTemplate& field) {
     for (const ControlTemplate& frame : dialog.controls)
@@ -81,18 +79,34 @@ const ControlTemplate* frameAround(const DialogTemplate& dialog, const ControlTe
     return nullptr;
 }
 
+bool overlapsColumn(const ControlTemplate& a, const ControlTemplate& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width;
+}
+
+// Whether a control stands in the column between the one above and the field below it.
+bool somethingBetween(const DialogTemplate& dialog, const ControlTemplate& above, const ControlTemplate& field) {
+    for (const ControlTemplate& c : dialog.controls) {
+        if (&c == &above || &c == &field) continue;
+        if (overlapsColumn(c, field) && c.y >= above.y + above.height && c.y < field.y) return true;
+    }
+    return false;
+}
+
+// The label a field is named by: the nearest one on its left on the same row, or the nearest
+// label or check box above it in the same column with nothing in between (a check box above a
+// field is the choice the field belongs to).
 const ControlTemplate* labelOf(const DialogTemplate& dialog, const ControlTemplate& field) {
     const int fieldHeight = isCombo(field.kind) ? COMBO_FIELD_HEIGHT : field.height;
     const ControlTemplate* best = nullptr;
     int bestDistance = INT_MAX;
     for (const ControlTemplate& label : dialog.controls) {
-        if (label.kind != ControlKind::Static || !label.text || !*label.text) continue;
+        const bool isLabel = label.kind == ControlKind::Static || label.kind == ControlKind::CheckBox;
+        if (!isLabel || !label.text || !*label.text) continue;
         const bool sameRow = label.y < field.y + fieldHeight && field.y < label.y + label.height;
-        const bool sameColumn = label.x < field.x + field.width && field.x < label.x + label.width;
         int distance;
-        if (sameRow && label.x < field.x) {
+        if (sameRow && label.x < field.x && label.kind == ControlKind::Static) {
             distance = std::max(0, field.x - (label.x + label.width));
-        } else if (sameColumn && label.y < field.y) {
+        } else if (overlapsColumn(label, field) && label.y < field.y && !somethingBetween(dialog, label, field)) {
             distance = std::max(0, field.y - (label.y + label.height));
         } else {
             continue;

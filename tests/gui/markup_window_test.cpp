@@ -295,7 +295,9 @@ TEST_F(MarkupWindowTest, BlankTableDialogKeepsOpenUntilTheSizeIsSet) {
 TEST_F(MarkupWindowTest, OwnerDetailsInsertsAndClosesOnlyByOk) {
     setState("|");
     bool openAfterEscape = false;
+    QString creditTextName;
     gui_support::whenModal([&](QWidget* dialog) {
+        creditTextName = controlOf<QLineEdit>(dialog, 105)->accessibleName();   // the box above, not "Home page:"
         type(dialog, 102, "Ann");
         controlOf<QCheckBox>(dialog, 109)->click();
         type(dialog, 105, "Made with");
@@ -307,6 +309,7 @@ TEST_F(MarkupWindowTest, OwnerDetailsInsertsAndClosesOnlyByOk) {
     });
     window->actionFor(51)->trigger();
     EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(creditTextName, "Insert Marquill information and link");
     EXPECT_EQ(window->edit()->text(), std::string("<address> <A HREF=\"\">Ann</A> (<A HREF=\"mailto:\"></A>) Made with "
                                                   "<A HREF=\"") +
                                           build::homePage + "\">Marquill</a>.<br></address>");
