@@ -52,6 +52,7 @@ inline constexpr int BN_CLICKED = 0;
 inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int CBN_SELCHANGE = 1;
+inline constexpr int CBN_DROPDOWN = 7;
 inline constexpr int EN_CHANGE = 0x0300;
 
 // A 16-colour picture: one palette index per pixel, rows from the top.

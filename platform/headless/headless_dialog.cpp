@@ -84,6 +84,11 @@ void HeadlessDialog::doubleClick(int id, int index) {
     procedure_.onCommand(*this, id, LBN_DBLCLK);
 }
 
+void HeadlessDialog::dropDown(int id) {
+    at(id);   // throws for a control the template lacks
+    procedure_.onCommand(*this, id, CBN_DROPDOWN);
+}
+
 void HeadlessDialog::tick(int timerId) {
     if (timers_.count(timerId)) procedure_.onTimer(*this, timerId);
 }

@@ -37,6 +37,7 @@ public:
     void click(int id);                         // a check box or radio button: toggles, then BN_CLICKED
     void choose(int id, int index);             // a list item: selection change
     void doubleClick(int id, int index);
+    void dropDown(int id);   // a drop-down list opens, nothing chosen yet
     void tick(int timerId);
 
     // What the user sees.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "platform/messages.h"
@@ -155,6 +156,17 @@ void insertComboItem(QComboBox* combo, int index, const QString& text) {
     if (combo->isEditable()) combo->setEditText(editText);
 }
 
+// A drop-down that tells the procedure when its list drops down, as the 16-bit combo box does.
+class DropDownCombo final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> droppingDown;
+    void showPopup() override {
+        if (droppingDown) droppingDown();
+        QComboBox::showPopup();
+    }
+};
+
 QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::Static: {
@@ -180,7 +192,7 @@ QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget
     case ControlKind::RadioButton: return new QRadioButton(text, parent);
     case ControlKind::ComboBox:
     case ControlKind::DropDownList: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new DropDownCombo(parent);
         if (control.kind == ControlKind::ComboBox) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);   // Enter ends the dialog, it adds no item
@@ -322,10 +334,12 @@ void QtDialog::connectControl(QWidget* widget, const ControlTemplate& control) {
                 [this, id] { notify(id, EN_CHANGE); });
         break;
     case ControlKind::ComboBox:
-    case ControlKind::DropDownList:
-        connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
-                [this, id] { notify(id, CBN_SELCHANGE); });
+    case ControlKind::DropDownList: {
+        auto* combo = static_cast<DropDownCombo*>(widget);
+        connect(combo, &QComboBox::activated, this, [this, id] { notify(id, CBN_SELCHANGE); });
+        combo->droppingDown = [this, id] { notify(id, CBN_DROPDOWN); };
         break;
+    }
     case ControlKind::ListBox: {
         auto* list = static_cast<QListWidget*>(widget);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { notify(id, LBN_SELCHANGE); });

@@ -112,6 +112,9 @@ TEST(LinkDialog, ChoosingAnItemReplacesWhatWasTyped) {
         d.type(101, "typed");
         d.choose(103, 1);
         EXPECT_EQ(d.control(101).text, "a.htm");
+        d.type(101, "typed");
+        d.dropDown(103);   // merely opening the list
+        EXPECT_EQ(d.control(101).text, "a.htm");
         d.choose(103, 4);
         EXPECT_EQ(d.control(101).text, "mailto:");
         d.press(platform::IDOK);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -219,14 +220,20 @@ T* controlOf(QWidget* dialog, int id) {
 
 TEST_F(MarkupWindowTest, LinkDialogsFromTheirAccelerators) {
     setState("a[here]b");
-    QString caption;
+    QString caption, proposedOnOpening;
     gui_support::whenModal([&](QWidget* dialog) {
         caption = dialog->windowTitle();
+        type(dialog, 101, "typed");
+        auto* list = controlOf<QComboBox>(dialog, 103);
+        list->showPopup();   // opening the list proposes its current item
+        list->hidePopup();
+        proposedOnOpening = controlOf<QLineEdit>(dialog, 101)->text();
         type(dialog, 101, "x.htm");
         gui_support::clickButton(dialog, "OK");
     });
     QTest::keyClick(editor(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(caption, "Select Reference Link");
+    EXPECT_EQ(proposedOnOpening, "http://");
     EXPECT_EQ(state(), "a[<A HREF=\"x.htm\">here</A>]b");
 
     setState("[Intro]");
