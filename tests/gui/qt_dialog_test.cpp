@@ -366,7 +366,8 @@ QStringList listedNames(QWidget* dialog) {
 class QtFileDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"a.pl", "b.htm", "c.gif", "d.jpg", "README"}) writeFile(dir.file(name), "x");
+        for (const char* name : {"a.pl", "b.htm", "c.gif", "d.jpg", "README", "E.PNG", "f.Svg", "g.webp"})
+            writeFile(dir.file(name), "x");
     }
     FileDialogRequest request(FileDialogKind kind, const std::vector<FileFilter>& filters, int filterIndex) {
         FileDialogRequest r;
@@ -442,8 +443,8 @@ TEST_F(QtFileDialog, BrowseFiltersByTheGivenPatterns) {
         QStringList listed;
     };
     const Case cases[] = {
-        {2, {"c.gif", "d.jpg"}},                              // "*.gif;*.jpg"
-        {6, {"README", "a.pl", "b.htm", "c.gif", "d.jpg"}},   // "*.*" is every file
+        {2, {"E.PNG", "c.gif", "d.jpg", "f.Svg", "g.webp"}},   // the picture types, in any letter case
+        {6, {"E.PNG", "README", "a.pl", "b.htm", "c.gif", "d.jpg", "f.Svg", "g.webp"}},   // "*.*" is every file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
