@@ -118,12 +118,12 @@ TEST(ImageDialog, ListsTheSourcesOfRecordsOnly) {
 // The value that is no record, standing between two records, must not shift the second one
 // onto the wrong key.
 TEST(ImageDialog, AnItemRefillsTheFieldsFromItsOwnRecord) {
-    Harness h("|", "[Images]\r\nlast1=a.gif,1,2,A\r\nlast2=junk\r\nlast3=b.gif,0,7,\r\nlast4=c.gif,3,4,C\r\n");
+    Harness h("|", "[Images]\r\nlast1=a.gif,1,2,A\r\nlast2=junk\r\nlast3=b.gif,0,0,\r\nlast4=c.gif,3,4,C\r\n");
     h.platform.dialogScripts.push_back([](HeadlessDialog& d) {
         fill(d, {"typed", "11", "22", "kept"});
-        d.choose(103, 1);   // b.gif: height 0 and no text keep what the fields show
+        d.choose(103, 1);   // b.gif: width and height 0 and no text keep what the fields show
         EXPECT_EQ(fieldsOf(d).source, "b.gif");
-        EXPECT_EQ(fieldsOf(d).width, "7");
+        EXPECT_EQ(fieldsOf(d).width, "11");
         EXPECT_EQ(fieldsOf(d).height, "22");
         EXPECT_EQ(fieldsOf(d).alternative, "kept");
         d.choose(103, 0);
