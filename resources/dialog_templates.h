@@ -5,14 +5,19 @@
 #include "resources/about_template.h"
 #include "resources/browser_template.h"
 #include "resources/font_templates.h"
+#include "resources/form_template.h"
+#include "resources/image_template.h"
+#include "resources/link_templates.h"
 #include "resources/options_template.h"
+#include "resources/owner_template.h"
 #include "resources/prompt_templates.h"
+#include "resources/table_template.h"
 
 namespace resources {
 
 inline constexpr const platform::DialogTemplate* DIALOG_TEMPLATES[] = {
-    &AboutDlgBox, &BrowserDlgBox,     &GetTextDlgBox, &GetNoDlgBox,
-    &NameValDlg,  &GetFontSizeDlgBox, &HorulDlgBox,   &OptionDlgBox,
+    &AboutDlgBox,  &BrowserDlgBox, &GetTextDlgBox, &GetNoDlgBox, &NameValDlg,  &GetFontSizeDlgBox, &HorulDlgBox,
+    &OptionDlgBox, &AHrefDlgBox,   &ANameDlgBox,   &ImageDlgBox, &FormsDlgBox, &TableDlgBox,       &OwnerDetailDlgBox,
 };
 
 }   // namespace resources

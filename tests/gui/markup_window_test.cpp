@@ -203,6 +203,8 @@ TEST_F(MarkupWindowTest, TheExtendedCharacterPopupHasTwoColumns) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(extended->isVisible());
     EXPECT_EQ(state(), "&Oslash;|");
+}
+
 namespace {
 
 void type(QWidget* dialog, int id, const QString& text) {
@@ -338,8 +340,9 @@ public:
     }
     std::time_t now() override { return real_.now(); }
     std::tm localTime(std::time_t time) override { return real_.localTime(time); }
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override {
-        return real_.startProgram(program, arguments);
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder) override {
+        return real_.startProgram(program, arguments, folder);
     }
     std::string programPath() override { return real_.programPath(); }
     bool openHelp(const std::string& helpFile) override { return real_.openHelp(helpFile); }
