@@ -20,8 +20,8 @@ Outcome InsertForm(platform::EditControl& edit) {
     // The GET form has two blanks before ACTION.
     const std::string opening =
         answer->method == FormMethod::Get ? "<FORM METHOD=\"GET\"  ACTION=\"" : "<FORM METHOD=\"POST\" ACTION=\"";
-    const std::string form =
-        opening + QuotedValue(answer->action) + "\">" + CopySelectedText(edit, selection) + "</FORM>";
+    const std::string form = opening + QuotedValue(InDocumentEncoding(edit, answer->action)) + "\">" +
+                             CopySelectedText(edit, selection) + "</FORM>";
     return ReplaceAndSelect(edit, selection, form);
 }
 

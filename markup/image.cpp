@@ -29,7 +29,9 @@ std::optional<ImageRecord> ParseImageRecord(std::string_view value) {
 Outcome InsertImage(platform::EditControl& edit) {
     const auto answer = prompts().image();
     if (!answer) return Outcome::Cancelled;
-    const ImageRecord image = ParseImageRecord(*answer).value_or(ImageRecord{});
+    ImageRecord image = ParseImageRecord(*answer).value_or(ImageRecord{});
+    image.source = InDocumentEncoding(edit, image.source);
+    image.alternative = InDocumentEncoding(edit, image.alternative);
     const TextEncoding encoding = EncodingOf(edit);
     std::string tag = "<" + ApplyTagCase("IMG SRC", encoding) + "=\"" + QuotedValue(image.source) + "\"";
     if (image.width != 0) tag += " " + ApplyTagCase("WIDTH", encoding) + "=" + std::to_string(image.width);

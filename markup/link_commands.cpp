@@ -16,19 +16,22 @@ Outcome wrapInAnchor(platform::EditControl& edit, LinkKind kind, std::string_vie
     const SelectionSpan selection = GetSelectionSpan(edit);
     if (WarnsForEmptySelection(selection)) SelectTextWarning();
     const std::string selected = CopySelectedText(edit, selection);
-    const std::string proposed = kind == LinkKind::Name ? base::CutDialogValue(selected) : std::string();
+    const std::string proposed =
+        kind == LinkKind::Name ? InDialogEncoding(edit, base::CutDialogValue(selected)) : std::string();
     const auto value = prompts().link(kind, proposed);
     if (!value) return Outcome::Cancelled;
     const TextEncoding encoding = EncodingOf(edit);
-    const std::string anchor = "<" + ApplyTagCase(opening, encoding) + "=\"" + QuotedValue(*value) + "\">" + selected +
-                               "</" + ApplyTagCase("A", encoding) + ">";
+    const std::string anchor = "<" + ApplyTagCase(opening, encoding) + "=\"" +
+                               QuotedValue(InDocumentEncoding(edit, *value)) + "\">" + selected + "</" +
+                               ApplyTagCase("A", encoding) + ">";
     return ReplaceAndSelect(edit, selection, anchor);
 }
 
 Outcome insertAttribute(platform::EditControl& edit, LinkKind kind, std::string_view name) {
     const auto value = prompts().link(kind, "");
     if (!value) return Outcome::Cancelled;
-    return InsertPlain(edit, " " + ApplyTagCase(name, EncodingOf(edit)) + "=\"" + QuotedValue(*value) + "\" ");
+    return InsertPlain(edit, " " + ApplyTagCase(name, EncodingOf(edit)) + "=\"" +
+                                 QuotedValue(InDocumentEncoding(edit, *value)) + "\" ");
 }
 
 }   // namespace

@@ -22,4 +22,9 @@ std::string InDocumentEncoding(const platform::EditControl& edit, std::string_vi
     return base::windows1252FromUtf8(dialogText, base::Unmappable::CharacterReference);
 }
 
+std::string InDialogEncoding(const platform::EditControl& edit, std::string_view documentText) {
+    if (edit.isUtf8()) return std::string(documentText);
+    return base::utf8FromWindows1252(documentText);
+}
+
 }   // namespace markup

@@ -85,6 +85,8 @@ Prompts& prompts();
 // A dialog's UTF-8 text as the document holds it: unchanged in a UTF-8 page; in a Windows-1252
 // page each character as its byte, one the page cannot hold as a numeric character reference.
 [[nodiscard]] std::string InDocumentEncoding(const platform::EditControl& edit, std::string_view dialogText);
+// The other way: the document's text, such as a proposal taken from the selection, as a dialog shows it.
+[[nodiscard]] std::string InDialogEncoding(const platform::EditControl& edit, std::string_view documentText);
 void installPrompts(Prompts* prompts);
 
 }   // namespace markup

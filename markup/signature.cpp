@@ -16,7 +16,11 @@ std::string Signature(const OwnerDetails& owner, std::string_view productHomePag
 }
 
 Outcome InsertSignature(platform::EditControl& edit, const OwnerDetails& owner) {
-    return InsertPlain(edit, Signature(owner, build::homePage));
+    OwnerDetails inDocument = owner;
+    for (std::string* field : {&inDocument.text1, &inDocument.name, &inDocument.email, &inDocument.homePage,
+                               &inDocument.creditText, &inDocument.dateLead})
+        *field = InDocumentEncoding(edit, *field);
+    return InsertPlain(edit, Signature(inDocument, build::homePage));
 }
 
 Outcome OwnerDetailsCommand(platform::EditControl& edit) {

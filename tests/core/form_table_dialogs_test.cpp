@@ -207,3 +207,10 @@ TEST(BlankTable, CancelInsertsNothing) {
     EXPECT_EQ(h.editState(), "a|");
     EXPECT_TRUE(h.platform.messages.empty());
 }
+
+TEST(FormCommand, AWindows1252PageGetsItsOwnBytes) {
+    Harness h("[\xE9]");
+    markup_testing::answer(h.platform, "/caf\xC3\xA9");
+    h.command(base::CMD_FORM);
+    EXPECT_EQ(h.editState(), "[<FORM METHOD=\"POST\" ACTION=\"/caf\xE9\">\xE9</FORM>]");
+}

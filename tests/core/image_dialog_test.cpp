@@ -207,3 +207,13 @@ TEST(ImageDialog, ALongRecordIsReadBackCutTo79) {
     const std::string readBack(79 - std::string("x.gif,0,0,").size(), 't');   // cut on reading
     EXPECT_EQ(h.text(), "<IMG SRC=\"x.gif\" ALT=\"" + typed + "\"><IMG SRC=\"x.gif\" ALT=\"" + readBack + "\">");
 }
+
+TEST(ImageCommand, AWindows1252PageGetsItsOwnBytes) {
+    Harness h("\xE9|");
+    h.platform.dialogScripts.push_back([](HeadlessDialog& d) {
+        fill(d, {"caf\xC3\xA9.gif", "", "", "\xE2\x82\xAC and \xE2\x98\x83"});   // the snowman has no byte
+        d.press(platform::IDOK);
+    });
+    h.command(base::CMD_IMAGE);
+    EXPECT_EQ(h.text(), "\xE9<IMG SRC=\"caf\xE9.gif\" ALT=\"\x80 and &#9731;\">");
+}

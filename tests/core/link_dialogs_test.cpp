@@ -208,3 +208,19 @@ TEST(LinkDialog, CancelledBrowseLeavesTheField) {
     h.command(base::CMD_ANCHOR_HREF);
     EXPECT_EQ(h.editState(), "[<A HREF=\"kept\">t</A>]");
 }
+
+// In a Windows-1252 page the dialogs show the selection as text and their answers go in as the
+// page's own bytes.
+TEST(AnchorCommands, AWindows1252PageGetsItsOwnBytes) {
+    Harness h("[caf\xE9]");
+    Seen seen;
+    answerLink(h.platform, nullptr, &seen);
+    h.command(base::CMD_ANCHOR_NAME);
+    EXPECT_EQ(seen.field, "caf\xC3\xA9");
+    EXPECT_EQ(h.editState(), "[<A NAME=\"caf\xE9\">caf\xE9</A>]");
+    EXPECT_EQ(h.settings(), "[NAME]\r\nlast1=caf\xC3\xA9\r\n");   // stored as typed
+    Harness href("[caf\xE9]");
+    answerLink(href.platform, "\xC3\xA9t\xC3\xA9.htm");
+    href.command(base::CMD_ANCHOR_HREF);
+    EXPECT_EQ(href.editState(), "[<A HREF=\"\xE9t\xE9.htm\">caf\xE9</A>]");
+}

@@ -142,3 +142,12 @@ TEST(OwnerDetails, ASignatureThatDoesNotFitIsRefusedWhole) {
     EXPECT_EQ(h.messageTexts(),
               std::vector<std::string>{"Edit control out of space. Please use pagesnip to split your file."});
 }
+
+TEST(OwnerDetails, AWindows1252PageGetsItsOwnBytes) {
+    Harness h("\xE9|");
+    inDialog(h, [](HeadlessDialog& d) {
+        d.type(102, "Ren\xC3\xA9");
+        d.press(107);
+    });
+    EXPECT_EQ(h.text(), "\xE9<address> <A HREF=\"\">Ren\xE9</A> (<A HREF=\"mailto:\"></A>) </address>");
+}
