@@ -8,7 +8,7 @@
 namespace dialogs {
 
 // The values a dialog lists, most recent first.
-std::vector<std::string> ReadDialogHistory(std::string_view section);
+[[nodiscard]] std::vector<std::string> ReadDialogHistory(std::string_view section);
 // The accepted value at the top of the list, unless it is already there.
 void PushDialogHistory(std::string_view value, std::string_view section);
 

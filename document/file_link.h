@@ -8,14 +8,14 @@
 namespace document {
 
 // The bytes of a path with everything but letters, digits, "-._~" and "/" as %XX.
-std::string PercentEncodedPath(std::string_view path);
+[[nodiscard]] std::string PercentEncodedPath(std::string_view path);
 // The standard file URL of the path made absolute, percent-encoded; nothing is lower-cased.
-std::string PathToFileUrl(const std::string& path);
+[[nodiscard]] std::string PathToFileUrl(const std::string& path);
 // The file's path relative to the folder of the page's file, percent-encoded, "../" where needed;
 // the file URL when the page is untitled or either path is not absolute.
-std::string LinkToFile(std::string_view pagePath, std::string_view filePath);
+[[nodiscard]] std::string LinkToFile(std::string_view pagePath, std::string_view filePath);
 // The Browse dialog with the filter chosen in advance, then the link from the current page to the
 // chosen file; nothing when the dialog is cancelled.
-std::optional<std::string> ChooseFileLink(int filterIndex);
+[[nodiscard]] std::optional<std::string> ChooseFileLink(int filterIndex);
 
 }   // namespace document

@@ -17,6 +17,6 @@ std::ostream& operator<<(std::ostream& out, const PictureSize& size);
 // are plain numbers or px. Only a regular file is opened and only a bounded part of it is read,
 // so a folder, a pipe, a huge or a truncated file gives nothing instead of blocking or failing.
 // Sizes outside 1..65535, which the dialog fields cannot hold, give nothing too.
-std::optional<PictureSize> ReadPictureSize(const std::string& path);
+[[nodiscard]] std::optional<PictureSize> ReadPictureSize(const std::string& path);
 
 }   // namespace document

@@ -8,6 +8,6 @@ namespace markup {
 
 // The value with each double quote as "&quot;", so that it cannot end the attribute early;
 // nothing else changes.
-std::string QuotedValue(std::string_view value);
+[[nodiscard]] std::string QuotedValue(std::string_view value);
 
 }   // namespace markup

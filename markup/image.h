@@ -20,9 +20,9 @@ struct ImageRecord {
 };
 std::ostream& operator<<(std::ostream& out, const ImageRecord& record);
 
-std::string FormatImageRecord(const ImageRecord& record);
+[[nodiscard]] std::string FormatImageRecord(const ImageRecord& record);
 // Nothing for a value of fewer than 3 characters or without three commas.
-std::optional<ImageRecord> ParseImageRecord(std::string_view value);
+[[nodiscard]] std::optional<ImageRecord> ParseImageRecord(std::string_view value);
 
 // Command 50: the image tag from the dialog's record replaces the selection.
 Outcome InsertImage(platform::EditControl& edit);
