@@ -17,7 +17,6 @@ using platform::DialogHost;
 
 namespace {
 
-constexpr int GRAPHICS_FILTER = 2;
 constexpr const char* IMAGES = "Images";
 
 int fieldNumber(const DialogHost& host, int id) {
@@ -49,7 +48,7 @@ void ImageDlgProc::fillFrom(DialogHost& host, const markup::ImageRecord& image) 
 
 // The link to the chosen picture, and its size when its header gives one.
 void ImageDlgProc::browse(DialogHost& host) const {
-    const auto path = document::ChooseBrowseFile(GRAPHICS_FILTER);
+    const auto path = document::ChooseBrowseFile(document::BROWSE_FILTER_GRAPHICS);
     if (!path) return;
     if (const auto size = document::ReadPictureSize(*path)) {
         host.setItemText(IDC_IMAGE_WIDTH, std::to_string(size->width));

@@ -4,7 +4,7 @@
 #include "base/dialog_value.h"
 #include "dialogs/dialog_history.h"
 #include "dialogs/field_value.h"
-#include "document/file_link.h"
+#include "document/file_dialogs.h"
 #include "platform/messages.h"
 #include "resources/link_templates.h"
 
@@ -14,8 +14,6 @@ using namespace resources;
 using platform::DialogHost;
 
 namespace {
-
-constexpr int HTML_FILTER = 1;
 
 // Offered exactly as written, three slashes where shown.
 constexpr const char* URL_SCHEMES[] = {"http://",  "ftp://",   "mailto:",  "https:///", "javascript:", "gopher://",
@@ -36,7 +34,8 @@ void LinkDlgProc::onCommand(DialogHost& host, int id, int) {
     switch (id) {
     case IDC_LINK_HISTORY: host.setItemText(IDC_LINK_VALUE, currentItem(host)); break;
     case IDC_LINK_BROWSE:
-        if (const auto link = document::ChooseFileLink(HTML_FILTER)) PutIntoField(host, IDC_LINK_VALUE, *link);
+        if (const auto link = document::ChooseFileLink(document::BROWSE_FILTER_HTML))
+            PutIntoField(host, IDC_LINK_VALUE, *link);
         break;
     case platform::IDOK:
         value_ = base::CutDialogValue(host.itemText(IDC_LINK_VALUE));

@@ -6,7 +6,7 @@
 #include "base/dialog_value.h"
 #include "dialogs/dialog_history.h"
 #include "dialogs/field_value.h"
-#include "document/file_link.h"
+#include "document/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/prompt_templates.h"
@@ -20,7 +20,6 @@ using platform::DialogHost;
 
 namespace {
 
-constexpr int ALL_FILES_FILTER = 6;
 constexpr const char* TEXT_HISTORY = "TEXT";
 
 }   // namespace
@@ -42,7 +41,8 @@ void GetTextDlgProc::onCommand(DialogHost& host, int id, int) {
         host.setItemText(IDC_PROMPT_TEXT, host.listItem(IDC_PROMPT_HISTORY, host.listSelection(IDC_PROMPT_HISTORY)));
         break;
     case IDC_PROMPT_BROWSE:
-        if (const auto link = document::ChooseFileLink(ALL_FILES_FILTER)) PutIntoField(host, IDC_PROMPT_TEXT, *link);
+        if (const auto link = document::ChooseFileLink(document::BROWSE_FILTER_ALL))
+            PutIntoField(host, IDC_PROMPT_TEXT, *link);
         break;
     case platform::IDOK:
         answer_ = CutDialogValue(host.itemText(IDC_PROMPT_TEXT));

@@ -13,6 +13,10 @@ namespace document {
 const std::vector<platform::FileFilter>& OpenFilters();
 const std::vector<platform::FileFilter>& SaveFilters();
 const std::vector<platform::FileFilter>& BrowseFilters();
+// Filters of the Browse list, by number.
+inline constexpr int BROWSE_FILTER_HTML = 1;
+inline constexpr int BROWSE_FILTER_GRAPHICS = 2;
+inline constexpr int BROWSE_FILTER_ALL = 6;
 // "Application Files (*.exe)" of the Browse list: every file, no extension added, starting in the
 // folder of the last program chosen (/usr/bin at first).
 inline constexpr int BROWSE_FILTER_PROGRAMS = 7;
