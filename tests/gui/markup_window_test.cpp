@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <filesystem>
 #include <map>
 
 #include "base/app_state.h"
@@ -324,52 +325,31 @@ TEST_F(MarkupWindowTest, OwnerDetailsInsertsAndClosesOnlyByOk) {
                                           build::homePage + "\">Marquill</a>.<br></address>");
 }
 
-// The Qt platform with the file dialog answered at once: the chosen file is the given one.
-class FileChosen final : public platform::Platform {
-public:
-    FileChosen(platform::Platform& real, std::string path) : real_(real), path_(std::move(path)) {}
-    int messageBox(std::string_view text, std::string_view caption, int style) override {
-        return real_.messageBox(text, caption, style);
-    }
-    int runDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override { return real_.runDialog(d, p); }
-    platform::FileDialogResult chooseFile(const platform::FileDialogRequest& request) override {
-        return {true, path_, request.filterIndex};
-    }
-    std::optional<std::uint32_t> chooseColour(std::uint32_t initial, platform::CustomColours& custom) override {
-        return real_.chooseColour(initial, custom);
-    }
-    std::time_t now() override { return real_.now(); }
-    std::tm localTime(std::time_t time) override { return real_.localTime(time); }
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder) override {
-        return real_.startProgram(program, arguments, folder);
-    }
-    std::string programPath() override { return real_.programPath(); }
-    bool openHelp(const std::string& helpFile) override { return real_.openHelp(helpFile); }
-    void setWaitCursor(bool waiting) override { real_.setWaitCursor(waiting); }
-    bool applyDialogStyle() override { return real_.applyDialogStyle(); }
-
-private:
-    platform::Platform& real_;
-    std::string path_;
-};
-
 // Browse in the text prompt: the link from the saved page, the focus on the field, and Enter
 // then accepts the prompt instead of browsing again.
 TEST_F(MarkupWindowTest, TextPromptBrowseLinksAndEnterAccepts) {
-    FileChosen chosen(qtPlatform, dir.file("sounds/sound one.wav"));
-    platform::installPlatform(&chosen);
+    std::filesystem::create_directories(dir.path() / "sounds");
+    testing_support::writeFile(dir.file("sounds/sound one.wav"), "RIFF");
     base::app().currentPath = dir.file("page.htm");
     setState("|");
     bool fieldFocused = false;
     gui_support::whenModal([&](QWidget* prompt) {
+        // Once the file dialog is up: choose the file; once it has gone: Enter where the focus is.
+        QTimer::singleShot(200, prompt, [&, prompt] {
+            QWidget* chooser = QApplication::activeModalWidget();
+            if (chooser && chooser != prompt && gui_support::nameField(chooser)) {
+                gui_support::nameField(chooser)->setText(QString::fromStdString(dir.file("sounds/sound one.wav")));
+                gui_support::pressAccept(chooser);
+            }
+            QTimer::singleShot(100, prompt, [&, prompt] {
+                QWidget* focused = prompt->focusWidget();
+                fieldFocused = focused == controlOf<QLineEdit>(prompt, 101);
+                QTest::keyClick(fieldFocused ? focused : prompt, fieldFocused ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        });
         QTest::mouseClick(controlOf<QPushButton>(prompt, 102), Qt::LeftButton);   // the button takes the focus
-        QWidget* focused = prompt->focusWidget();
-        fieldFocused = focused == controlOf<QLineEdit>(prompt, 101);
-        QTest::keyClick(fieldFocused ? focused : prompt, fieldFocused ? Qt::Key_Return : Qt::Key_Escape);
     });
     window->actionFor(2063)->trigger();   // Background Sound, a prompt with Browse
-    platform::installPlatform(&qtPlatform);
     EXPECT_TRUE(fieldFocused);
     EXPECT_EQ(window->edit()->text(), "<BGSOUND src=\"sounds/sound%20one.wav\">");
 }
