@@ -1,9 +1,15 @@
 // The path rules shared by titles, backups, the directory cut and the recent files.
 #include "base/paths.h"
 
+#include <algorithm>
+
+#include <unistd.h>
+
+#include <climits>
+
 namespace base {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) { return c == '/'; }
 
 std::size_t NameStart(std::string_view path) {
     for (std::size_t i = path.size(); i > 0; --i)
@@ -16,6 +22,21 @@ std::string DirectoryOf(std::string_view path) {
     if (name == 0) return {};
     if (name == 1) return std::string(path.substr(0, 1));
     return std::string(path.substr(0, name - 1));
+}
+
+std::string AbsolutePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return std::string(path);
+    char folder[PATH_MAX];
+    if (::getcwd(folder, sizeof folder) == nullptr) return std::string(path);
+    std::string absolute(folder);
+    // "." and empty components name the folder itself; ".." stays, as a link may stand before it.
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view part = path.substr(at, end - at);
+        if (!part.empty() && part != ".") absolute.append(absolute.ends_with('/') ? "" : "/").append(part);
+        at = end + 1;
+    }
+    return absolute;
 }
 
 }   // namespace base

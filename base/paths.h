@@ -1,4 +1,5 @@
-// Path rules: '/' separates components (a '\' is accepted too); a name is the whole last component.
+// Path rules: only '/' separates components (a '\' is an ordinary character of a Linux file
+// name); a name is the whole last component.
 #pragma once
 
 #include <cstddef>
@@ -12,5 +13,8 @@ bool IsSeparator(char c);
 std::size_t NameStart(std::string_view path);
 // The path less its last component and the separator before it ("/" stays "/").
 std::string DirectoryOf(std::string_view path);
+
+// The path from the root: a relative path is taken from the current folder.
+std::string AbsolutePath(std::string_view path);
 
 }   // namespace base

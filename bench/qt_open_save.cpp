@@ -51,7 +51,7 @@ void BM_PlainRead(benchmark::State& state) {
 
 void BM_SaveFromTheControl(benchmark::State& state) {
     auto& edit = control();
-    document::LoadDocument(edit, setup().page);
+    if (!document::LoadDocument(edit, setup().page)) state.SkipWithError("the page could not be read");
     const std::string out = setup().folder + "/saved.htm";
     for (auto _ : state) benchmark::DoNotOptimize(document::SaveDocument(edit, out));
 }

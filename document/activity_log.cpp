@@ -1,10 +1,15 @@
 // Writing the activity log, opened and closed for every record.
 #include "document/activity_log.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 
 #include "base/app_state.h"
+#include "base/descriptor.h"
 #include "document/date_text.h"
 
 namespace document {
@@ -15,19 +20,27 @@ int LogActivity(std::string_view path, std::string_view action) {
     return 1;
 }
 
+// Only a regular file (or a missing one, which is created) takes records: a FIFO or a device
+// named as the log would block the save or open it records.
 void AppendToLog(std::string_view text) {
     const std::string& logPath = base::app().options.LogFileString;
-    if (logPath.empty()) return;
-    std::FILE* log = std::fopen(logPath.c_str(), "ab");
-    if (!log) return;
+    struct stat status {};
+    if (logPath.empty() || (::stat(logPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode))) return;
+    const base::Descriptor log(
+        ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!log.valid() || ::fstat(log.get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     std::string dos;
     dos.reserve(text.size() + 2);
     for (char c : text) {
         if (c == '\n') dos += '\r';
         dos += c;
     }
-    std::fwrite(dos.data(), 1, dos.size(), log);
-    std::fclose(log);
+    for (std::string_view rest = dos; !rest.empty();) {
+        const ssize_t put = ::write(log.get(), rest.data(), rest.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return;
+        rest.remove_prefix(static_cast<std::size_t>(put));
+    }
 }
 
 }   // namespace document

@@ -1,58 +1,21 @@
 // Reading, inserting, writing and backing up documents.
 #include "document/document_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstdio>
 
 #include "base/app_state.h"
+#include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "base/message_boxes.h"
 #include "base/paths.h"
 #include "document/line_ends.h"
 
 namespace document {
-namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    int fd;
-    explicit Descriptor(int f) : fd(f) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-};
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-}   // namespace
 
 ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) return ReadResult::Unreadable;
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return ReadResult::Unreadable;
-    if (info.st_size >= READ_LIMIT) return ReadResult::TooLarge;
-    bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return ReadResult::Unreadable;
-        got += static_cast<std::size_t>(n);
-    }
-    return ReadResult::Read;
+    // Read to the end, as far as the limit, whatever size the system reports.
+    if (base::ReadRegularFile(path, bytes, READ_LIMIT) != base::ReadOutcome::Read) return ReadResult::Unreadable;
+    return static_cast<long>(bytes.size()) >= READ_LIMIT ? ReadResult::TooLarge : ReadResult::Read;
 }
 
 std::optional<std::string> ReadDocumentFile(const std::string& path) {
@@ -101,18 +64,7 @@ int InsertDocument(platform::EditControl& edit, const std::string& path) {
 }
 
 int WriteDocumentFile(const std::string& path, std::string_view bytes) {
-    const std::string folder = base::DirectoryOf(path);
-    std::string temporary = (folder.empty() ? std::string(".") : folder) + "/.marquill-save-XXXXXX";
-    Descriptor file(::mkstemp(temporary.data()));
-    if (file.fd < 0) return 0;
-    struct stat existing {};
-    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(file.fd, mode) == 0 && writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    return base::ReplaceFile(path, bytes) ? 1 : 0;
 }
 
 int SaveDocument(platform::EditControl& edit, const std::string& path) {
@@ -126,11 +78,16 @@ std::string BackupNameOf(const std::string& path) {
     return path.substr(0, cut) + ".bak";
 }
 
+// The original stays where it is, so that a failed save still leaves the page; the backup is a
+// copy with the page's mode, owner and group, made only when no file of its name exists.
 int MakeBackup(const std::string& path) {
     if (path.empty()) return 0;
+    const std::optional<std::string> page = base::FollowLinks(path);
     const std::string backup = BackupNameOf(path);
     struct stat info {};
-    if (::stat(backup.c_str(), &info) != 0) std::rename(path.c_str(), backup.c_str());
+    std::string bytes;
+    if (page && ::lstat(backup.c_str(), &info) != 0 && base::ReadRegularFile(*page, bytes) == base::ReadOutcome::Read)
+        (void)base::CreateFileLike(backup, bytes, *page);   // a backup that cannot be made does not stop the save
     return 1;
 }
 

@@ -13,7 +13,7 @@ inline constexpr long READ_LIMIT = 32000;     // a file is read only when shorte
 inline constexpr long INSERT_LIMIT = 32000;   // the document's length after an insertion
 
 enum class ReadResult { Read, Unreadable, TooLarge };
-// The whole file into bytes when it is a readable file shorter than 32 000 bytes; shows nothing.
+// The whole file into bytes when it is a regular file shorter than 32 000 bytes; shows nothing.
 ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes);
 // The whole file when it is shorter than 32 000 bytes; the size message when it is not.
 std::optional<std::string> ReadDocumentFile(const std::string& path);
@@ -21,12 +21,14 @@ std::optional<std::string> ReadDocumentFile(const std::string& path);
 std::string ExpandLineEnds(std::string text);
 // Replaces the edit control's text with the file, line ends repaired, and remembers the file's
 // line ends as the ones the document goes back with.
-int LoadDocument(platform::EditControl& edit, const std::string& path);
-int InsertDocument(platform::EditControl& edit, const std::string& path);
-// Replaces the file atomically: a failed write leaves the old file as it was.
-int WriteDocumentFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] int LoadDocument(platform::EditControl& edit, const std::string& path);
+[[nodiscard]] int InsertDocument(platform::EditControl& edit, const std::string& path);
+// Replaces the file through base::ReplaceFile: a failed write leaves the old file as it was, and
+// anything but a regular file at the path is refused.
+[[nodiscard]] int WriteDocumentFile(const std::string& path, std::string_view bytes);
 // Writes the edit control's text with the document's line ends.
-int SaveDocument(platform::EditControl& edit, const std::string& path);
+[[nodiscard]] int SaveDocument(platform::EditControl& edit, const std::string& path);
+// Copies the existing document to its backup name unless a file of that name exists.
 int MakeBackup(const std::string& path);
 std::string BackupNameOf(const std::string& path);
 // The path less its last component; 0 for an empty path.

@@ -3,6 +3,7 @@
 
 #include "base/dialog_value.h"
 #include "base/paths.h"
+#include "base/utf8.h"
 #include "platform/profile.h"
 
 namespace document {
@@ -22,12 +23,15 @@ int PushHistory(std::string_view value, std::string_view section, std::string_vi
                 const std::string& settingsPath, HistoryValues values) {
     for (unsigned i = 1; i <= n; ++i)
         if (readEntry(section, base, i, settingsPath, values) == value) return 0;
+    // The shift and the new entry go into the file in one write, so a value the file cannot hold
+    // leaves the list as it was instead of half shifted.
+    std::vector<platform::ProfileEntry> entries;
     for (unsigned i = n; i >= 2; --i) {
-        const std::string older = readEntry(section, base, i - 1, settingsPath, HistoryValues::Whole);
-        if (!older.empty()) platform::WritePrivateProfileString(section, keyOf(base, i), older, settingsPath);
+        std::string older = readEntry(section, base, i - 1, settingsPath, HistoryValues::Whole);
+        if (!older.empty()) entries.push_back({keyOf(base, i), std::move(older)});
     }
-    platform::WritePrivateProfileString(section, keyOf(base, 1), value, settingsPath);
-    return 1;
+    entries.push_back({keyOf(base, 1), std::string(value)});
+    return platform::WritePrivateProfileEntries(section, entries, settingsPath) ? 1 : 0;
 }
 
 std::vector<std::string> ReadHistory(std::string_view section, std::string_view base, unsigned n,
@@ -45,7 +49,10 @@ std::string FileNameOf(std::string_view path) { return std::string(path.substr(b
 std::string ShortenPath(std::string_view path, std::size_t m) {
     if (path.size() <= m) return std::string(path);
     const std::string name = FileNameOf(path);
-    const std::size_t room = m > name.size() + 5 ? m - name.size() - 5 : 0;
+    std::size_t room = m > name.size() + 5 ? m - name.size() - 5 : 0;
+    // The head ends between characters: a UTF-8 path is never cut inside a sequence.
+    if (base::isValidUtf8(path))
+        while (room > 0 && (static_cast<unsigned char>(path[room]) & 0xC0) == 0x80) --room;
     const char separator = base::NameStart(path) > 0 ? path[base::NameStart(path) - 1] : '/';
     return std::string(path.substr(0, room)) + "..." + separator + name;
 }

@@ -34,15 +34,34 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& path) {
-    if (key && value) {
-        if (!canWriteEntry(section, *key, *value)) return false;
+    if (key && value)
         return editProfileFile(path,
                                [&](std::string_view text) { return profileWithValue(text, section, *key, *value); });
-    }
     if (!profileFileExists(path)) return true;   // nothing to delete, and a delete never creates the file
     if (key)
         return editProfileFile(path, [&](std::string_view text) { return profileWithoutKey(text, section, *key); });
     return editProfileFile(path, [&](std::string_view text) { return profileWithoutSection(text, section); });
+}
+
+bool CanWriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+    return canWriteEntry(section, key, value);
+}
+
+bool WritePrivateProfileEntries(std::string_view section, const std::vector<ProfileEntry>& entries,
+                                const std::string& path) {
+    for (const ProfileEntry& entry : entries)
+        if (!canWriteEntry(section, entry.key, entry.value)) return false;
+    return editProfileFile(path, [&](std::string_view text) {
+        EditedText result;
+        std::string current(text);
+        for (const ProfileEntry& entry : entries) {
+            EditedText step = profileWithValue(current, section, entry.key, entry.value);
+            if (step.outcome == EditedText::Outcome::Refused) return step;
+            if (step.outcome == EditedText::Outcome::Changed)
+                result = {EditedText::Outcome::Changed, current = std::move(step.text)};
+        }
+        return result;
+    });
 }
 
 }   // namespace platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,10 +23,23 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 
 // Sets key in section to value, creating the file, the section or the key as needed.
 // value std::nullopt deletes the key; key std::nullopt deletes the section.
-// False when nothing could be written: the folder is missing, the file cannot be read or replaced,
-// or a name or value would not survive as one line (line breaks, NUL, an empty name, a key that
-// holds '=' or starts with ';' or '[').
+// A value is stored so that it reads back exactly: in double quotes when it has blanks at either
+// end or is itself enclosed in quotes. False, the file unchanged, when nothing could be written:
+// the folder is missing, the file cannot be read or replaced, or a name or value would not read
+// back as written (line breaks, NUL, an empty name, a key that holds '=' or starts with ';' or
+// '[', a value ending in ^Z, a byte-order mark a delete would bring to the file's start).
+// A settings file that is a symbolic link is written where the link points.
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& path);
+
+// True when WritePrivateProfileString would store this value under this key.
+bool CanWriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+
+struct ProfileEntry {
+    std::string key, value;
+};
+// Sets several keys of one section in one replacement of the file: all are stored, or none is.
+[[nodiscard]] bool WritePrivateProfileEntries(std::string_view section, const std::vector<ProfileEntry>& entries,
+                                              const std::string& path);
 
 }   // namespace platform

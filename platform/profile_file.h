@@ -8,19 +8,25 @@
 
 namespace platform {
 
-// The file's bytes; std::nullopt when it is missing or cannot be read.
+// The file's bytes; std::nullopt when it is missing, is not a regular file or cannot be read.
 std::optional<std::string> readProfileFile(const std::string& path);
 
 bool profileFileExists(const std::string& path);
 
-// Gives the new text for the old one, or std::nullopt to leave the file as it is.
-using ProfileEdit = std::function<std::optional<std::string>(std::string_view text)>;
+// What an edit makes of a settings file's text.
+struct EditedText {
+    enum class Outcome { Changed, Unchanged, Refused };
+    Outcome outcome = Outcome::Unchanged;
+    std::string text;   // the new text, when changed
+};
+using ProfileEdit = std::function<EditedText(std::string_view text)>;
 
-// Holds an exclusive lock on path + ".lock" from reading the file to replacing it, so writers in
-// other processes never lose each other's changes. A missing file is edited as empty text and is
-// created only when the edit gives text. The new text goes to a temporary file in the same folder,
-// is flushed to disk and renamed over the file, so readers see the old or the new file, never a
-// part. False when the folder is missing or the file cannot be read or replaced.
-bool editProfileFile(const std::string& path, const ProfileEdit& edit);
+// Holds an exclusive lock on the file's path + ".lock" from reading the file to replacing it, so
+// writers in other processes never lose each other's changes. A settings file that is a symbolic
+// link is edited where the link points. A missing file is edited as empty text and is created
+// only when the edit changes it. The new text goes through base::ReplaceFile, so readers see the
+// old or the new file, never a part. False when the edit is refused, the folder is missing or the
+// file cannot be read or replaced; the file is then as it was.
+[[nodiscard]] bool editProfileFile(const std::string& path, const ProfileEdit& edit);
 
 }   // namespace platform

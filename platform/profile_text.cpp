@@ -120,6 +120,15 @@ bool isOneLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+// A value with blanks at either end, or one that a pair of quotes encloses, is written in double
+// quotes, since reading trims the blanks and removes one pair of enclosing quotes.
+std::string storedForm(std::string_view value) {
+    const bool blankEnds = !value.empty() && (BLANKS.find(value.front()) != std::string_view::npos ||
+                                              BLANKS.find(value.back()) != std::string_view::npos);
+    if (!blankEnds && unquoted(value) == value) return std::string(value);
+    return std::string("\"").append(value).append("\"");
+}
+
 std::string keyLine(std::string_view key, std::string_view value) {
     return std::string(trimmed(key)).append("=").append(value).append(LINE_END);
 }
@@ -143,6 +152,9 @@ std::string withNewKey(const Parsed& parsed, const Section& section, std::string
     return spliced(parsed.text, line.end, line.end, added.append(keyLine(key, value)));
 }
 
+EditedText changed(std::string text) { return {EditedText::Outcome::Changed, std::move(text)}; }
+EditedText refused() { return {EditedText::Outcome::Refused, {}}; }
+
 }   // namespace
 
 std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {
@@ -158,41 +170,53 @@ std::optional<std::string> profileValue(std::string_view text, std::string_view 
 bool canWriteEntry(std::string_view section, std::string_view key, std::string_view value) {
     const std::string_view name = trimmed(key);
     return !trimmed(section).empty() && !name.empty() && isOneLine(section) && isOneLine(key) && isOneLine(value) &&
-           name.find('=') == std::string_view::npos && name.front() != ';' && name.front() != '[';
+           name.find('=') == std::string_view::npos && name.front() != ';' && name.front() != '[' &&
+           !value.ends_with(END_OF_FILE);
 }
 
-std::optional<std::string> profileWithValue(std::string_view text, std::string_view section, std::string_view key,
-                                            std::string_view value) {
+EditedText profileWithValue(std::string_view text, std::string_view section, std::string_view key,
+                            std::string_view value) {
+    if (!canWriteEntry(section, key, value)) return refused();
+    const std::string stored = storedForm(value);
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
-    if (!found) return withNewSection(parsed, section, key, value);
-    const std::optional<std::size_t> index = findKey(parsed, *found, key);
-    if (!index) return withNewKey(parsed, *found, key, value);
-    const Line& line = parsed.lines[*index];
-    if (text.substr(line.valueBegin, line.contentEnd - line.valueBegin) == value) return std::nullopt;
-    return spliced(text, line.valueBegin, line.contentEnd, value);
+    std::string edited;
+    if (!found) {
+        edited = withNewSection(parsed, section, key, stored);
+    } else if (const std::optional<std::size_t> index = findKey(parsed, *found, key)) {
+        const Line& line = parsed.lines[*index];
+        if (text.substr(line.valueBegin, line.contentEnd - line.valueBegin) == stored) return {};
+        edited = spliced(text, line.valueBegin, line.contentEnd, stored);
+    } else {
+        edited = withNewKey(parsed, *found, key, stored);
+    }
+    // The value must read back exactly; what would not is refused rather than written wrong.
+    if (profileValue(edited, section, key) != value) return refused();
+    return changed(std::move(edited));
 }
 
-std::optional<std::string> profileWithoutKey(std::string_view text, std::string_view section, std::string_view key) {
+EditedText profileWithoutKey(std::string_view text, std::string_view section, std::string_view key) {
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
     const std::optional<std::size_t> index = found ? findKey(parsed, *found, key) : std::nullopt;
-    if (!index) return std::nullopt;
-    return spliced(text, parsed.lines[*index].begin, parsed.lines[*index].end, "");
+    if (!index) return {};
+    return changed(spliced(text, parsed.lines[*index].begin, parsed.lines[*index].end, ""));
 }
 
 // Removes the header and the section's key lines; comments and other lines stay where they are.
-std::optional<std::string> profileWithoutSection(std::string_view text, std::string_view section) {
+EditedText profileWithoutSection(std::string_view text, std::string_view section) {
     const Parsed parsed = parse(text);
     const std::optional<Section> found = findSection(parsed, section);
-    if (!found) return std::nullopt;
+    if (!found) return {};
     std::string result(text.substr(0, parsed.lines[found->header].begin));
     for (std::size_t i = found->header + 1; i < found->end; ++i)
         if (parsed.lines[i].kind != LineKind::Key)
             result.append(text.substr(parsed.lines[i].begin, parsed.lines[i].end - parsed.lines[i].begin));
     const std::size_t rest = found->end < parsed.lines.size() ? parsed.lines[found->end].begin : parsed.bodyEnd;
     result.append(text.substr(rest));
-    return result;
+    // A byte-order mark brought to the start would be skipped from then on, changing the line it begins.
+    if (parsed.bodyBegin == 0 && result.starts_with(BYTE_ORDER_MARK)) return refused();
+    return changed(std::move(result));
 }
 
 }   // namespace platform

@@ -76,6 +76,7 @@ int LoadOptions() {
                                                                     state.settingsPath, OPTION_VALUE_BUFFER);
         state.options.*key.field = static_cast<std::int16_t>(base::DecimalValue(value));
     }
+    // The log path is kept whole: a cut one would send the records to another file.
     if (state.options.LogFileBool)
         state.options.LogFileString =
             platform::GetPrivateProfileString(SECTION, "LogFileString", "", state.settingsPath);

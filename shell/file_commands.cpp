@@ -2,6 +2,8 @@
 // document's name, its modified state, the folder settings and the activity log.
 #include "shell/file_commands.h"
 
+#include <sys/stat.h>
+
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "base/message_boxes.h"
@@ -55,6 +57,14 @@ std::string bytesForFilter(int filter, const std::string& text) {
     if (filter == document::FILTER_HTML || filter == document::FILTER_ALL_FILES)
         return document::WithLineEnds(text, app().lineEnds);
     return document::ConvertForSaveAs(filter, text).value_or(text);
+}
+
+// True when both paths name one file (or one file still to be made).
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return a == b || (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+                      first.st_dev == second.st_dev && first.st_ino == second.st_ino);
 }
 
 }   // namespace
@@ -120,6 +130,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
     pick(*chosen);
     const int filter = chosen->filterIndex;
     const std::string bytes = bytesForFilter(filter, s.editWindow->text());
+    const bool overwritesPage = !s.currentPath.empty() && sameFile(s.pickedPath, s.currentPath);
     if (filter == document::FILTER_HTML) {
         s.currentPath = s.pickedPath;
         s.currentTitle = s.pickedTitle;
@@ -130,7 +141,11 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         WarnBox("Could not write file %s", s.pickedTitle);
         return 0;
     }
-    if (filter == document::FILTER_HTML) s.modified = 0;
+    // A conversion written over the page's own file leaves the page itself unsaved.
+    if (filter == document::FILTER_HTML)
+        s.modified = 0;
+    else if (overwritesPage)
+        s.modified = 1;
     s.lastDirectory = s.pickedPath;
     document::CutToDirectory(s.lastDirectory);
     WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);

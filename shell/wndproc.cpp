@@ -5,6 +5,7 @@
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "base/message_boxes.h"
+#include "base/paths.h"
 #include "dialogs/dialog_prompts.h"
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
@@ -61,7 +62,8 @@ void removeOptionalMenus(MenuBar& menu) {
 
 void openCommandLineFile(const std::string& commandLine) {
     AppState& s = app();
-    s.currentPath = commandLine;
+    // Kept from the root, so that the recent files and the log name it from any folder.
+    s.currentPath = base::AbsolutePath(commandLine);
     s.pickedPath.clear();
     if (s.currentPath.empty()) return;
     s.currentTitle = document::FileNameOf(s.currentPath);

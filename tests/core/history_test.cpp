@@ -59,7 +59,7 @@ TEST(History, LongValuesCutUnlessTheyArePaths) {
 TEST(Paths, NamesAndShortening) {
     EXPECT_EQ(document::FileNameOf("/home/u/web.v2/README"), "README");
     EXPECT_EQ(document::FileNameOf("page.htm"), "page.htm");
-    EXPECT_EQ(document::FileNameOf("C:\\WEB\\A.HTM"), "A.HTM");
+    EXPECT_EQ(document::FileNameOf("/srv/a\\b.htm"), "a\\b.htm") << "a backslash is part of a Linux name";
     EXPECT_EQ(document::ShortenPath("/home/u/short.htm", 32), "/home/u/short.htm");
     const std::string shortened = document::ShortenPath("/home/u/htmlfiles/projects/website/index.htm", 32);
     EXPECT_EQ(shortened, "/home/u/htmlfiles/.../index.htm");

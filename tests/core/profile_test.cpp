@@ -256,7 +256,14 @@ const Edit edits[] = {
     {"stray bytes on other lines survive", "[A]\r\n\xFF\0\x01 junk\r\na=1\r\n\0"sv, "A", "a", "2",
      "[A]\r\n\xFF\0\x01 junk\r\na=2\r\n\0"sv},
     {"an empty string keeps the key", "[A]\r\nk=v\r\n", "A", "k", "", "[A]\r\nk=\r\n"},
-    {"a value is written verbatim", "[A]\r\n", "A", "w", "\"quoted\"", "[A]\r\nw=\"quoted\"\r\n"},
+    {"a value enclosed in quotes is quoted again, so that it reads back whole", "[A]\r\n", "A", "w", "\"quoted\"",
+     "[A]\r\nw=\"\"quoted\"\"\r\n"},
+    {"blanks at either end are kept in quotes", "[A]\r\nk=v\r\n", "A", "k", "  padded\t",
+     "[A]\r\nk=\"  padded\t\"\r\n"},
+    {"only blanks are kept in quotes", "", "A", "k", "   ", "[A]\r\nk=\"   \"\r\n"},
+    {"a quote at one end only is written as it is", "[A]\r\n", "A", "k", "'open", "[A]\r\nk='open\r\n"},
+    {"rewriting the stored quoted form changes nothing", "[A]\r\nk=\" x\"\r\n", "A", "k", " x", "[A]\r\nk=\" x\"\r\n"},
+    {"a value ending in ^Z is refused", "[A]\r\nk=v", "A", "k", "x\x1A", "[A]\r\nk=v", false},
     {"a value with a line break is refused", "[A]\r\nk=v\r\n", "A", "k", "line1\r\ninjected=yes", "[A]\r\nk=v\r\n",
      false},
     {"a value with a NUL is refused", "[A]\r\nk=v\r\n", "A", "k", "a\0b"sv, "[A]\r\nk=v\r\n", false},
@@ -282,6 +289,10 @@ const Edit edits[] = {
      "[A]\r\na=1\r\n\x1A"},
     {"a missing key deletes the section whatever the value", "[A]\r\na=1\r\n[B]\r\n", "A", std::nullopt, "x",
      "[B]\r\n"},
+    {"a delete that would bring a byte-order mark to the start is refused", "[A]\r\na=1\r\n\xEF\xBB\xBF[B]\r\nb=2\r\n",
+     "A", std::nullopt, std::nullopt, "[A]\r\na=1\r\n\xEF\xBB\xBF[B]\r\nb=2\r\n", false},
+    {"a delete keeps a byte-order mark that was at the start", "\xEF\xBB\xBF[A]\r\na=1\r\n[B]\r\n", "A", std::nullopt,
+     std::nullopt, "\xEF\xBB\xBF[B]\r\n"},
     {"deleting a missing section changes nothing", "[A]\r\na=1\r\n", "Z", std::nullopt, std::nullopt, "[A]\r\na=1\r\n"},
 };
 
@@ -291,6 +302,22 @@ TEST_F(Profile, WritesAndDeletesInPlace) {
         writeFile(path, c.before);
         EXPECT_EQ(WritePrivateProfileString(c.section, c.key, c.value, path), c.written);
         EXPECT_EQ(readFile(path), c.after);
+    }
+}
+
+// Whatever a write accepts reads back exactly, in a new key, an existing one and a last line.
+TEST_F(Profile, AcceptedValuesReadBackExactly) {
+    const std::string_view values[] = {
+        " lead", "trail ", "\tboth\t",         "\"q\"",    "'s'",    "\"",   "\"\"", "a\"b\"", "x=y", ";c",
+        "[h]",   "",       "\xEF\xBB\xBFmark", "\x1A mid", "\"  \"", "' x '"};
+    for (std::string_view before : {"", "[A]\r\nk=old\r\n", "[A]\r\nk=old"}) {
+        for (std::string_view value : values) {
+            SCOPED_TRACE(testing::Message()
+                         << "before " << testing::PrintToString(before) << ", value " << testing::PrintToString(value));
+            writeFile(path, before);
+            ASSERT_TRUE(WritePrivateProfileString("A", "k", value, path));
+            EXPECT_EQ(GetPrivateProfileString("A", "k", "DEF", path), value);
+        }
     }
 }
 
