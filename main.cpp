@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -43,13 +45,23 @@ int runEditor(int argc, char** argv, const std::string& file) {
     return exitCode;
 }
 
+// 0 once standard output has taken everything; 1, with a message, when any of it was lost.
+int finishOutput() {
+    std::cout.flush();
+    if (std::cout) return 0;
+    std::cerr << "marquill: cannot write to standard output: " << std::strerror(errno) << '\n';
+    return 1;
+}
+
 }   // namespace
 
 int main(int argc, char** argv) {
     const shell::ProgramRequest request = shell::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (request.kind) {
-    case shell::ProgramRequest::Kind::Help: std::cout << shell::USAGE_TEXT; return 0;
-    case shell::ProgramRequest::Kind::Version: std::cout << "marquill " << build::version << "\n"; return 0;
+    case shell::ProgramRequest::Kind::Help: std::cout << shell::USAGE_TEXT; return finishOutput();
+    case shell::ProgramRequest::Kind::Version:
+        std::cout << "marquill " << build::version << "\n";
+        return finishOutput();
     case shell::ProgramRequest::Kind::SaveAs: return document::RunSaveAsCommand(request.saveAsWords, std::cerr);
     case shell::ProgramRequest::Kind::UnknownOption:
         std::cerr << "marquill: unknown option " << request.option << "\n" << shell::USAGE_TEXT;

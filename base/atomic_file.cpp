@@ -2,7 +2,9 @@
 // fsync, link or rename, and the in-place write behind a safety copy.
 #include "base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,10 +34,12 @@ std::string inFolder(const std::string& folder, std::string_view name) {
     return folder.ends_with('/') ? folder + std::string(name) : folder + "/" + std::string(name);
 }
 
+// prefix, the process id, '-', twelve random letters: the process id tells a later save whether
+// the file's writer is still running.
 std::string randomName(std::string_view prefix) {
     static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937_64 generator{std::random_device{}()};
-    std::string name(prefix);
+    std::string name = std::string(prefix) + std::to_string(::getpid()) + "-";
     for (int i = 0; i < 12; ++i) name += LETTERS[generator() % LETTERS.size()];
     return name;
 }
@@ -79,6 +83,26 @@ bool readAllAt(int fd, std::string& bytes) {
     }
 }
 
+// Removes the temporary files that saves killed before their rename left in the folder, known by
+// a writer that no longer runs. A kill can always fall between giving the new file a name and
+// renaming it over the old one, so the next save clears what that leaves.
+void removeLeftovers(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(TEMPORARY_PREFIX)) continue;
+        const std::string_view rest = name.substr(TEMPORARY_PREFIX.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos ||
+            rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        const pid_t writer = static_cast<pid_t>(std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10));
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(listing), entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 // Makes a finished rename or link durable; a folder that cannot be flushed does not undo it.
 void syncFolder(const std::string& folder) {
     const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -120,9 +144,11 @@ public:
             name_.clear();
             return true;
         }
+        // Linking the descriptor itself needs a privilege; the /proc name of it works for everyone.
+        if (::linkat(fd_.get(), "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno == EEXIST) return false;
         const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-        return errno == ENOENT && ::linkat(fd_.get(), "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
     }
 
     // Puts the file in place of path in one rename.
@@ -164,6 +190,7 @@ enum class Replaced { Done, Failed, CannotKeep };
 
 Replaced replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old) {
     const std::string folder = folderOf(target);
+    removeLeftovers(folder);
     TemporaryFile temporary(folder);
     if (!temporary.valid()) return old && errno == EACCES ? Replaced::CannotKeep : Replaced::Failed;
     if (old) {

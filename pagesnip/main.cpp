@@ -24,10 +24,10 @@ std::vector<char*> operandsOf(int argc, char** argv) {
             options = false;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             UsageText(stdout);
-            std::exit(0);
+            std::exit(FinishOutput(0));
         } else if (std::strcmp(argv[i], "--version") == 0) {
             std::puts("pagesnip " PAGESNIP_VERSION);
-            std::exit(0);
+            std::exit(FinishOutput(0));
         } else {
             UsageError(2);
         }
@@ -43,5 +43,5 @@ int main(int argc, char** argv) {
     const std::int32_t size = operands.size() == 2 ? pieceSizeOf(operands[1]) : defaultPieceSize;
     SplitPages(operands[0], size);
     Copyright();
-    return 0;
+    return FinishOutput(0);
 }

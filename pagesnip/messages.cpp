@@ -1,8 +1,10 @@
 // The texts pagesnip writes: the usage text, the open failure and the banner.
 #include "messages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 void UsageText(std::FILE* stream) {
     std::fputs(
@@ -15,7 +17,7 @@ void UsageText(std::FILE* stream) {
 void UsageError(int status) {
     UsageText(stderr);
     Copyright();
-    std::exit(status);
+    std::exit(FinishOutput(status));
 }
 
 void errorfile(const std::string& path) {
@@ -24,7 +26,13 @@ void errorfile(const std::string& path) {
     std::fprintf(stderr, "Cannot open %s for some strange reason, sorry", path.c_str());
     std::fflush(stderr);
     Copyright();
-    std::exit(1);
+    std::exit(FinishOutput(1));
+}
+
+int FinishOutput(int exitCode) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+    std::fprintf(stderr, "pagesnip: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
 }
 
 void Copyright() {

@@ -16,3 +16,7 @@ void UsageText(std::FILE* stream);
 
 // The banner on standard output: a line end, the maker and years, the home page.
 void Copyright();
+
+// The exit code once standard output has been flushed: 1, with a message on standard error,
+// when anything written to it was lost (a full disk, a closed pipe).
+int FinishOutput(int exitCode);

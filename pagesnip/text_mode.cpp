@@ -2,6 +2,8 @@
 #include "text_mode.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -50,7 +52,13 @@ std::string_view TextModeReader::next() {
 TextModeWriter::TextModeWriter() { buffer_.reserve(blockSize + blockSize / 8); }
 
 bool TextModeWriter::create(const std::string& path) {
-    file_.reset(std::fopen(path.c_str(), "wb"));
+    // A piece is replaced by a new file, never written through: a symbolic link or any other
+    // non-regular file in its place is refused, and a hard link keeps its other name's bytes.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::is_symlink(status)) return false;
+    if (std::filesystem::is_regular_file(status) && !std::filesystem::remove(path, error)) return false;
+    file_.reset(std::fopen(path.c_str(), "wbx"));
     if (file_ == nullptr) return false;
     // Our own buffer holds whole pieces, so each piece goes out in as few writes as possible.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);

@@ -1,16 +1,16 @@
 // The File menu's commands on the headless backend: names, modified state, settings and log.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <filesystem>
 
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "platform/messages.h"
+#include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
+using testing_support::FullDisk;
 using testing_support::Harness;
 using testing_support::readFile;
 using testing_support::TempDir;
@@ -102,26 +102,6 @@ TEST(SaveCommand, UntitledBehavesAsSaveAs) {
     EXPECT_EQ(h.window.caption(), "new.htm - Marquill");
     EXPECT_NE(h.settings().find("SavePath=" + files.path().string() + "\r\n"), std::string::npos);
 }
-
-// A disk that fills up mid-write: the file-size limit makes every write past it fail, as root too.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
     TempDir files;

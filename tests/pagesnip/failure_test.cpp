@@ -2,6 +2,7 @@
 #include "run_pagesnip.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -62,6 +63,7 @@ TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun) {
         std::string rule;
         void (*place)(const fs::path& piece, const fs::path& input);
         bool opens;   // the piece is created, and listed, before its writes fail
+        long fileSizeLimit = -1;
     };
     const Case cases[] = {
         {"a folder of the piece's name", [](const fs::path& piece, const fs::path&) { fs::create_directory(piece); },
@@ -70,10 +72,19 @@ TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun) {
          [](const fs::path& piece, const fs::path& input) { fs::create_symlink(input.filename(), piece); }, false},
         {"a hard link from the piece's name to the input",
          [](const fs::path& piece, const fs::path& input) { fs::create_hard_link(input, piece); }, false},
-        {"a piece whose writes fail (disk full)",
-         [](const fs::path& piece, const fs::path&) { fs::create_symlink("/dev/full", piece); }, true},
+        {"a link from the piece's name to another file, which must not be written through",
+         [](const fs::path& piece, const fs::path&) {
+             writeFile(piece.parent_path() / "victim.txt", "victim");
+             fs::create_symlink("victim.txt", piece);
+         },
+         false},
+        {"a FIFO of the piece's name", [](const fs::path& piece, const fs::path&) { mkfifo(piece.c_str(), 0644); },
+         false},
+        {"a piece whose writes fail (disk full): piece 2 holds only line ends, twice its size on disk",
+         [](const fs::path&, const fs::path&) {}, true, 12000},
     };
-    const std::string text = htmlText(20000);
+    // Piece 1 holds the HTML text, piece 2 only line ends, so that piece 2 alone passes the size limit.
+    const std::string text = htmlText(8192) + std::string(11808, '\n');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         TempFolder folder;
@@ -81,10 +92,11 @@ TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun) {
         writeFile(input, text);
         c.place(folder.path() / "PAGE2.htm", input);
 
-        const RunResult run = runPagesnip(folder.path(), {"PAGE.txt"});
+        const RunResult run = runPagesnip(folder.path(), {"PAGE.txt"}, c.fileSizeLimit);
 
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, cannotOpen("PAGE2.htm"));
+        if (fs::exists(folder.path() / "victim.txt")) EXPECT_EQ(readFile(folder.path() / "victim.txt"), "victim");
         EXPECT_EQ(run.out, "Splitting PAGE.txt into :\n\tPAGE1.htm \n"s + (c.opens ? "\tPAGE2.htm \n" : "") + banner());
         EXPECT_EQ(readFile(input), text);
         EXPECT_EQ(readFile(folder.path() / "PAGE1.htm"), crlf(text.substr(0, 8192)));

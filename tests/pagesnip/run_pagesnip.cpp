@@ -1,6 +1,10 @@
 // Runs the real pagesnip in a temporary folder and reads back what it wrote.
 #include "run_pagesnip.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +27,7 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, error);
 }
 
-RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& arguments) {
+RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& arguments, long fileSizeLimit) {
     TempFolder capture;
     const fs::path outPath = capture.path() / "out";
     const fs::path errPath = capture.path() / "err";
@@ -38,6 +42,11 @@ RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& ar
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || chdir(folder.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+        if (fileSizeLimit >= 0) {
+            std::signal(SIGXFSZ, SIG_IGN);   // the write fails with EFBIG instead of killing the program
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

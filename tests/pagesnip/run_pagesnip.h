@@ -27,8 +27,10 @@ struct RunResult {
     std::string err;   // standard error
 };
 
-// Runs pagesnip with these arguments, its working folder set to `folder`.
-RunResult runPagesnip(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
+// Runs pagesnip with these arguments, its working folder set to `folder`; a file-size limit of
+// fileSizeLimit bytes (-1: none) makes every write past it fail, as on a full disk.
+RunResult runPagesnip(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                      long fileSizeLimit = -1);
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
