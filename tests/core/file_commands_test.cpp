@@ -77,6 +77,21 @@ TEST(SaveCommand, WritesRecentFilesAndLog) {
     EXPECT_EQ(h.window.menuBar().findCommand(161)->text.substr(0, 3), "&1 ");
 }
 
+// A log path longer than a dialog value is used whole; a cut one would send the records elsewhere.
+TEST(SaveCommand, LogsToALongLogPathWhole) {
+    TempDir files;
+    const std::string folder = files.file(std::string(90, 'f'));
+    std::filesystem::create_directory(folder);
+    const std::string log = folder + "/activity.log";
+    Harness h("x|", "[Options]\r\nLogFileBool=1\r\nLogFileString=" + log + "\r\n");
+    h.platform.fileAnswers = {chose(files.file("page.htm"))};
+    ASSERT_EQ(h.command(base::CMD_SAVE_AS), 1);
+    EXPECT_EQ(base::app().options.LogFileString, log);
+    EXPECT_NE(readFile(log).find(" , Saved , "), std::string::npos);
+    EXPECT_EQ(testing_support::namesIn(files.path().string()),
+              (std::set<std::string>{std::string(90, 'f'), "page.htm"}));
+}
+
 TEST(SaveCommand, BackupKeepsTheFirstOldVersion) {
     TempDir files;
     const std::string page = files.file("page.htm");

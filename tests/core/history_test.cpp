@@ -1,6 +1,7 @@
 // History lists in the settings file, and the display forms of paths.
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "document/history.h"
 #include "tests/core/harness.h"
 
@@ -44,6 +45,21 @@ TEST(History, PushRules) {
     EXPECT_EQ(listOf(ReadHistory("TEXT", "last", 2, ini)), "a;");
 }
 
+// A value the settings file cannot hold is refused before the list moves, so no entry is lost or doubled.
+TEST(History, AValueTheFileCannotHoldLeavesTheListAsItWas) {
+    TempDir dir;
+    const std::string ini = dir.file("m.ini");
+    for (std::string_view value : {"line\nbreak", "carriage\rreturn", "ends in ^Z\x1A"}) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        writeFile(ini, eight());
+        EXPECT_EQ(PushHistory(value, "HREF", "last", 8, ini), 0);
+        EXPECT_EQ(readFile(ini), eight());
+    }
+    writeFile(ini, eight());
+    EXPECT_EQ(PushHistory("  blanks kept  ", "HREF", "last", 8, ini), 1);
+    EXPECT_EQ(ReadHistory("HREF", "last", 8, ini).at(0), "  blanks kept  ");
+}
+
 TEST(History, LongValuesCutUnlessTheyArePaths) {
     TempDir dir;
     const std::string ini = dir.file("m.ini");
@@ -66,4 +82,17 @@ TEST(Paths, NamesAndShortening) {
     EXPECT_EQ(shortened.size(), 31u);
     EXPECT_EQ(document::ShortenPath("/a/" + std::string(40, 'n') + ".htm", 32), ".../" + std::string(40, 'n') + ".htm");
     EXPECT_EQ(document::MenuTextOf("/a&b/&c"), "/a&&b/&&c");
+}
+
+// A UTF-8 path is cut between characters whatever the room: never into mojibake.
+TEST(Paths, ShorteningKeepsUtf8CharactersWhole) {
+    const std::string path =
+        "/home/\xC3\xA9t\xC3\xA9/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E/\xF0\x9F\x93\x81/project/index.htm";
+    for (std::size_t m = 15; m < path.size(); ++m) {
+        SCOPED_TRACE(m);
+        const std::string shortened = document::ShortenPath(path, m);
+        EXPECT_TRUE(base::isValidUtf8(shortened)) << shortened;
+        EXPECT_TRUE(shortened.ends_with(".../index.htm")) << shortened;
+        EXPECT_LE(shortened.size(), m);
+    }
 }

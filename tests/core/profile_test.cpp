@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
 
 namespace {
@@ -365,6 +366,29 @@ TEST_F(Profile, KeepsTheFilePermissions) {
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(Profile, WritesThroughASymbolicLink) {
+    std::filesystem::create_directory(dir.path() / "real");
+    writeFile(dir.file("real/settings.ini"), "[A]\r\nk=v\r\n");
+    std::filesystem::create_symlink("real/settings.ini", path);
+    ASSERT_TRUE(WritePrivateProfileString("A", "k", "w", path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link was replaced by a plain file";
+    EXPECT_EQ(readFile(dir.file("real/settings.ini")), "[A]\r\nk=w\r\n");
+    EXPECT_EQ(GetPrivateProfileString("A", "k", "", path), "w");
+}
+
+// A FIFO in the settings file's place reads as a missing file and is never opened for writing.
+TEST_F(Profile, AFifoIsNoSettingsFile) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    const auto outcome = testing_support::runInChild([&] {
+        return GetPrivateProfileString("A", "k", "DEF", path) == "DEF" &&
+                       !WritePrivateProfileString("A", "k", "v", path)
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(outcome, 0) << "hung or read the FIFO";
+    EXPECT_TRUE(S_ISFIFO(testing_support::statusOf(path).st_mode));
 }
 
 TEST_F(Profile, FailsOnAFolderInTheFilesPlace) {
