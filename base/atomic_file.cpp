@@ -139,8 +139,13 @@ public:
     // Gives the file the name path, which must not exist yet.
     bool linkAs(const std::string& path) {
         if (!name_.empty()) {
-            if (::link(name_.c_str(), path.c_str()) != 0) return false;
-            ::unlink(name_.c_str());
+            // A file system without hard links still renames without replacing.
+            const bool linked = ::link(name_.c_str(), path.c_str()) == 0;
+            if (!linked && errno != EPERM && errno != EOPNOTSUPP) return false;
+            if (linked)
+                ::unlink(name_.c_str());
+            else if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0)
+                return false;
             name_.clear();
             return true;
         }

@@ -28,8 +28,6 @@ public:
         fd_ = -1;
         return fd;
     }
-    // Closes now, so that a late write error reported by close can be seen.
-    [[nodiscard]] bool close() { return ::close(release()) == 0; }
 
 private:
     int fd_;

@@ -430,12 +430,14 @@ TEST(CommandLine, ARelativePathIsKeptFromTheRoot) {
 TEST(CommandLines, AWriteErrorOnStandardOutputFails) {
     TempDir files;
     writeFile(files.file("page.htm"), "<p>");
-    for (const std::string command :
-         {std::string("'") + MARQUILL_PROGRAM + "' --help", std::string("'") + MARQUILL_PROGRAM + "' --version",
-          std::string("'") + PAGESNIP_PROGRAM + "' page.htm"}) {
+    const std::string commands[] = {std::string("'") + MARQUILL_PROGRAM + "' --help",
+                                    std::string("'") + MARQUILL_PROGRAM + "' --version",
+                                    std::string("'") + PAGESNIP_PROGRAM + "' page.htm"};
+    ChildOptions inFiles;
+    inFiles.workingFolder = files.path().string();
+    for (const std::string& command : commands) {
         SCOPED_TRACE(command);
-        const ChildResult run =
-            runChild({"/bin/sh", "-c", "exec " + command + " > /dev/full"}, {.workingFolder = files.path().string()});
+        const ChildResult run = runChild({"/bin/sh", "-c", "exec " + command + " > /dev/full"}, inFiles);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("cannot write to standard output: No space left on device"), std::string::npos)
             << run.err;

@@ -1,5 +1,7 @@
 // The real main window, offscreen: caption, menus, typing into QScintilla, accelerators, closing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QFileDialog>
@@ -9,6 +11,8 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+
+#include <filesystem>
 
 #include "base/app_state.h"
 #include "base/commands.h"
@@ -183,4 +187,36 @@ TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
     QStringList items;
     for (QAction* action : file->actions()) items << action->text();
     EXPECT_TRUE(items.last().endsWith("page.htm")) << items.join('|').toStdString();
+}
+
+// The real window saves through a link into the file it names, keeping its mode, and a FIFO
+// dropped on it neither hangs it nor is read.
+TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
+    const std::string real = dir.file("real.htm"), link = dir.file("link.htm"), fifo = dir.file("fifo.htm");
+    writeFile(real, "old\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("real.htm", link.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto window = start(link);
+    QWidget* editor = window->edit()->widget();
+    window->edit()->setSelection(0, 0);
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(real), "xold\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::status(real).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    std::string shown;
+    gui_support::whenModal([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) shown = message->text().toStdString();
+        box->close();
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(fifo))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(window->edit()->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(window->edit()->viewport(), &drop);
+    EXPECT_EQ(shown, "Could not read file fifo.htm!");
 }
