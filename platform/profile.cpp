@@ -43,24 +43,22 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
     return editProfileFile(path, [&](std::string_view text) { return profileWithoutSection(text, section); });
 }
 
-bool CanWriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
-    return canWriteEntry(section, key, value);
-}
-
 bool WritePrivateProfileEntries(std::string_view section, const std::vector<ProfileEntry>& entries,
                                 const std::string& path) {
     for (const ProfileEntry& entry : entries)
         if (!canWriteEntry(section, entry.key, entry.value)) return false;
     return editProfileFile(path, [&](std::string_view text) {
-        EditedText result;
         std::string current(text);
+        bool changed = false;
         for (const ProfileEntry& entry : entries) {
             EditedText step = profileWithValue(current, section, entry.key, entry.value);
             if (step.outcome == EditedText::Outcome::Refused) return step;
-            if (step.outcome == EditedText::Outcome::Changed)
-                result = {EditedText::Outcome::Changed, current = std::move(step.text)};
+            if (step.outcome == EditedText::Outcome::Changed) {
+                current = std::move(step.text);
+                changed = true;
+            }
         }
-        return result;
+        return changed ? EditedText{EditedText::Outcome::Changed, std::move(current)} : EditedText{};
     });
 }
 

@@ -32,9 +32,6 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const std::string& path);
 
-// True when WritePrivateProfileString would store this value under this key.
-bool CanWriteProfileString(std::string_view section, std::string_view key, std::string_view value);
-
 struct ProfileEntry {
     std::string key, value;
 };
