@@ -96,7 +96,9 @@ TEST(PagesnipFailures, PieceThatCannotBeWrittenStopsTheRun) {
 
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, cannotOpen("PAGE2.htm"));
-        if (fs::exists(folder.path() / "victim.txt")) EXPECT_EQ(readFile(folder.path() / "victim.txt"), "victim");
+        if (fs::exists(folder.path() / "victim.txt")) {
+            EXPECT_EQ(readFile(folder.path() / "victim.txt"), "victim");
+        }
         EXPECT_EQ(run.out, "Splitting PAGE.txt into :\n\tPAGE1.htm \n"s + (c.opens ? "\tPAGE2.htm \n" : "") + banner());
         EXPECT_EQ(readFile(input), text);
         EXPECT_EQ(readFile(folder.path() / "PAGE1.htm"), crlf(text.substr(0, 8192)));
