@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
     window->edit()->setSelection(0, 0);
     QTest::keyClicks(editor, "x");
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(real), "xold\r\n");
+    EXPECT_EQ(readFile(real), "xold\n");   // an LF file goes back with LF
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::status(real).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
