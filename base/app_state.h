@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/editor_font.h"
 
 namespace platform {
+class DialogHost;
 class EditControl;
 class MainWindow;
 class ToolbarWindow;
@@ -34,6 +36,12 @@ struct Options {
 // for a file whose line ends were all lone LF when it was opened.
 enum class LineEnds { CrLf, Lf };
 
+// A stretch of the document, by byte offsets.
+struct TextRange {
+    std::uint32_t start = 0, end = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
 struct AppState {
     std::string settingsPath;
     platform::MainWindow* mainWindow = nullptr;
@@ -45,9 +53,14 @@ struct AppState {
     std::string pickedPath;
     std::string pickedTitle;
     std::string lastDirectory;
-    void* findDialog = nullptr;
+    platform::DialogHost* findDialog = nullptr;   // the open find or replace dialog
     unsigned findReplaceMessage = 0;
-    unsigned searchPos = 0;
+    std::uint32_t searchPos = 0;
+    // The search and replacement texts of both dialogs, kept for the program's life.
+    std::string findWhat;
+    std::string replaceWith;
+    bool findMatchCase = true;            // the Match case box of the last dialog, for the menu's Find Next
+    std::optional<TextRange> lastFound;   // the match the last search selected, until a replacement
     platform::ToolbarWindow* toolbarWindow = nullptr;   // owned by the main window
     int windowPainted = 0;
     bool ctl3dLoaded = false;

@@ -47,6 +47,15 @@ void convertAnsi(std::string& text, LetterCase to) {
     }
 }
 
+std::string converted(std::string_view text, LetterCase to, TextEncoding encoding) {
+    std::string out(text);
+    if (encoding == TextEncoding::Utf8)
+        convertUtf8(out, to);
+    else
+        convertAnsi(out, to);
+    return out;
+}
+
 }   // namespace
 
 TextEncoding EncodingOf(const platform::EditControl& edit) {
@@ -54,15 +63,13 @@ TextEncoding EncodingOf(const platform::EditControl& edit) {
 }
 
 std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {
-    std::string out(text);
     const int style = base::app().options.TagStyle;
-    if (style != 0 && style != 1) return out;
-    const LetterCase to = style == 0 ? LetterCase::Upper : LetterCase::Lower;
-    if (encoding == TextEncoding::Utf8)
-        convertUtf8(out, to);
-    else
-        convertAnsi(out, to);
-    return out;
+    if (style != 0 && style != 1) return std::string(text);
+    return converted(text, style == 0 ? LetterCase::Upper : LetterCase::Lower, encoding);
+}
+
+std::string LowerCase(std::string_view text, TextEncoding encoding) {
+    return converted(text, LetterCase::Lower, encoding);
 }
 
 }   // namespace markup

@@ -17,4 +17,8 @@ TextEncoding EncodingOf(const platform::EditControl& edit);
 // the Latin-1 letters change: as UTF-8 sequences in a UTF-8 document, as single bytes in an ANSI one.
 std::string ApplyTagCase(std::string_view text, TextEncoding encoding);
 
+// The same letters in lower case whatever TagStyle says; the length never changes, so offsets
+// into the result are offsets into the text.
+std::string LowerCase(std::string_view text, TextEncoding encoding);
+
 }   // namespace markup

@@ -77,6 +77,8 @@ public:
     virtual void focusEditControl() = 0;
     virtual ClientSize clientSize() const = 0;
     virtual void acceptFiles(bool accept) = 0;
+    // A disabled window takes no input; the dialogs it owns still do.
+    virtual void enableWindow(bool enabled) = 0;
 
     // The status bar sits below the client area, so the edit control's layout does not change.
     virtual void showStatusBar(bool on) = 0;

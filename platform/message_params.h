@@ -1,9 +1,11 @@
-// The messages whose parameter carries a pointer: WM_CREATE's creation parameters in lParam and
-// WM_DROPFILES's dropped files in wParam. Packing and unpacking happen only here.
+// The messages whose parameter carries a pointer: WM_CREATE's creation parameters in lParam,
+// WM_DROPFILES's dropped files in wParam and the find/replace message's request in lParam.
+// Packing and unpacking happen only here.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/find_replace.h"
 #include "platform/main_window.h"
 
 namespace platform {
@@ -18,5 +20,8 @@ inline std::uintptr_t PackDroppedFiles(const DroppedFiles& drop) { return reinte
 inline const DroppedFiles& UnpackDroppedFiles(std::uintptr_t wParam) {
     return *reinterpret_cast<const DroppedFiles*>(wParam);
 }
+
+inline std::intptr_t PackFindReplace(FindReplace& request) { return reinterpret_cast<std::intptr_t>(&request); }
+inline FindReplace& UnpackFindReplace(std::intptr_t lParam) { return *reinterpret_cast<FindReplace*>(lParam); }
 
 }   // namespace platform

@@ -1,11 +1,12 @@
 // The services of the platform that the core calls: message boxes, dialogs, common dialogs,
-// the clock, the cursor, program start and help.
+// printers, the clock, the cursor, program start and help.
 // Implemented by platform/headless/headless_platform.cpp and platform/qt/qt_platform.cpp.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "base/message_box.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/printer.h"
 
 namespace platform {
 
@@ -24,6 +26,9 @@ class Platform : public base::MessageBoxService {
 public:
     // Runs a modal dialog built from the template; returns the value given to DialogHost::end.
     virtual int runDialog(const DialogTemplate& dialog, DialogProc& procedure) = 0;
+    // Opens a modeless dialog built from the template beside the active window and returns at
+    // once. The host lives until the procedure calls DialogHost::end, and must not be used after.
+    virtual DialogHost* openModelessDialog(const DialogTemplate& dialog, DialogProc& procedure) = 0;
     virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
     // The colour chooser; custom colours are read and updated. 0xRRGGBB on OK.
     virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) = 0;
@@ -32,6 +37,11 @@ public:
     virtual std::optional<base::FontDescription> chooseFont(const base::FontDescription& initial) = 0;
     // True when a font family of that name (in any letter case) is installed.
     virtual bool fontInstalled(std::string_view face) = 0;
+    // The print dialog, starting from the request, which comes back as the user set it; nothing
+    // when the user cancels it.
+    virtual std::unique_ptr<Printer> choosePrinter(PrintRequest& request) = 0;
+    // Handles the events waiting in the queue, as a nested loop does while a print job runs.
+    virtual void dispatchPendingMessages() = 0;
 
     virtual std::time_t now() = 0;
     virtual std::tm localTime(std::time_t time) = 0;

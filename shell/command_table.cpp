@@ -1,4 +1,4 @@
-// The shell's command table: File, Edit, Help, the recent files and the browser commands.
+// The shell's command table: File, Edit, Search, Help, the recent files and the browser commands.
 #include "shell/command_table.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "shell/browser_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
+#include "shell/find_dialog.h"
 #include "shell/view_commands.h"
 #include "shell/wndproc.h"
 
@@ -46,6 +47,9 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_LINE_NUMBERS, LineNumbersCommand},
     {CMD_FONT, settings::FontCommand},
     {CMD_OPTIONS, settings::OptionsCommand},
+    {CMD_FIND, FindCommand},
+    {CMD_FIND_NEXT, FindNextCommand},
+    {CMD_REPLACE, ReplaceCommand},
     {CMD_HELP, HelpCommand},
     {CMD_ABOUT, aboutCommand},
     {CMD_TEST_PAGE, TestPage},

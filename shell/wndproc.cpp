@@ -1,5 +1,6 @@
 // The main window procedure: window creation, the edit control's notifications, menu enabling,
-// dropped files, the recent-files items, layout, closing, and dispatch of every command.
+// dropped files, the recent-files items, layout, closing, and dispatch of every command and of
+// the find and replace requests.
 #include "shell/wndproc.h"
 
 #include "base/app_state.h"
@@ -21,6 +22,7 @@
 #include "settings/options.h"
 #include "settings/toolbar.h"
 #include "shell/command_table.h"
+#include "shell/find_replace.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"
 #include "shell/status_line.h"
@@ -185,6 +187,7 @@ void UpdateToolbarButtons() {
 bool mayEnd() { return !app().modified || AskSaveChanges(app().currentTitle) != IDCANCEL; }
 
 std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (message != 0 && message == app().findReplaceMessage) return FindReplaceNotification(UnpackFindReplace(lParam));
     switch (message) {
     case WM_CREATE: return createWindow(window, UnpackCreateParams(lParam));
     case WM_DESTROY:

@@ -37,6 +37,19 @@ int HeadlessPlatform::runDialog(const DialogTemplate& dialog, DialogProc& proced
     return host.result();
 }
 
+DialogHost* HeadlessPlatform::openModelessDialog(const DialogTemplate& dialog, DialogProc& procedure) {
+    modelessDialogs.push_back(std::make_unique<HeadlessDialog>(dialog, procedure));
+    HeadlessDialog& host = *modelessDialogs.back();
+    host.start();
+    return &host;
+}
+
+HeadlessDialog* HeadlessPlatform::openDialog() const {
+    for (auto it = modelessDialogs.rbegin(); it != modelessDialogs.rend(); ++it)
+        if (!(*it)->ended()) return it->get();
+    return nullptr;
+}
+
 FileDialogResult HeadlessPlatform::chooseFile(const FileDialogRequest& request) {
     fileRequests.push_back(request);
     if (fileAnswers.empty()) return {};
@@ -68,6 +81,20 @@ bool HeadlessPlatform::fontInstalled(std::string_view face) {
         });
     };
     return std::any_of(installedFonts.begin(), installedFonts.end(), sameName);
+}
+
+std::unique_ptr<Printer> HeadlessPlatform::choosePrinter(PrintRequest& request) {
+    printRequests.push_back(request);
+    if (printerAnswers.empty()) return nullptr;
+    const PrinterAnswer answer = printerAnswers.front();
+    printerAnswers.pop_front();
+    request.copies = answer.copies;
+    request.collate = answer.collate;
+    return std::make_unique<HeadlessPrinter>(answer, printJobs.emplace_back());
+}
+
+void HeadlessPlatform::dispatchPendingMessages() {
+    if (onDispatch) onDispatch();
 }
 
 std::tm HeadlessPlatform::localTime(std::time_t time) {

@@ -3,11 +3,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_dialog.h"
+#include "platform/headless/headless_printer.h"
 #include "platform/platform.h"
 
 namespace platform::headless {
@@ -37,6 +39,9 @@ public:
     std::deque<std::optional<std::uint32_t>> colourAnswers;         // unscripted: cancelled
     std::deque<std::optional<base::FontDescription>> fontAnswers;   // unscripted: cancelled
     std::vector<std::string> installedFonts{"Courier New", "DejaVu Sans Mono"};
+    std::deque<PrinterAnswer> printerAnswers;   // unscripted: cancelled
+    // What the user does whenever the program lets pending events through (while printing).
+    std::function<void()> onDispatch;
     std::time_t clock = 0;
     bool dialogStyleAvailable = true;
     bool programsStart = true;
@@ -46,6 +51,10 @@ public:
     // What was shown.
     std::vector<ShownMessage> messages;
     std::vector<std::string> dialogsRun;   // template names, in order
+    // Modeless dialogs in the order they opened; an ended one stays, so a test can look at it.
+    std::vector<std::unique_ptr<HeadlessDialog>> modelessDialogs;
+    std::vector<PrintRequest> printRequests;
+    std::deque<PrintJob> printJobs;   // one per printer chosen
     std::vector<FileDialogRequest> fileRequests;
     std::vector<CustomColours> colourRequests;
     std::vector<base::FontDescription> fontRequests;   // the font each chooser started from
@@ -56,10 +65,15 @@ public:
 
     int messageBox(std::string_view text, std::string_view caption, int style) override;
     int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+    DialogHost* openModelessDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+    // The modeless dialog that is open now, if any.
+    HeadlessDialog* openDialog() const;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
     std::optional<base::FontDescription> chooseFont(const base::FontDescription& initial) override;
     bool fontInstalled(std::string_view face) override;
+    std::unique_ptr<Printer> choosePrinter(PrintRequest& request) override;
+    void dispatchPendingMessages() override;
     std::time_t now() override { return clock; }
     std::tm localTime(std::time_t time) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -31,6 +31,7 @@ public:
     void showLineNumbers(bool on) override { lineNumbersShown = on; }
     ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
     void destroyToolbar(ToolbarWindow* toolbar) override;
+    void enableWindow(bool on) override { enabled = on; }
     void destroy() override;
     void postQuit(int exitCode) override { quitCode = exitCode; }
 
@@ -46,6 +47,7 @@ public:
     bool statusBarShown = false;
     StatusLine statusLine;
     bool lineNumbersShown = false;
+    bool enabled = true;
     bool destroyed = false;
     int quitCode = -1;
     int menuRedraws = 0;

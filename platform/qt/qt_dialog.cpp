@@ -356,6 +356,12 @@ int QtDialog::run() {
     return result_;
 }
 
+void QtDialog::showModeless() {
+    modeless_ = true;
+    procedure_.onInit(*this);
+    if (!ended_) show();
+}
+
 void QtDialog::notify(int id, int code) {
     if (quiet_ || ended_) return;
     procedure_.onCommand(*this, id, code);
@@ -373,6 +379,7 @@ void QtDialog::end(int result) {
     result_ = result;
     for (auto& [id, timer] : timers_) timer->stop();
     done(result);
+    if (modeless_) deleteLater();
 }
 
 QWidget* QtDialog::control(int id) const {

@@ -22,6 +22,8 @@ public:
 
     // Initialises the procedure, then runs the dialog modally; the value given to end().
     int run();
+    // Initialises the procedure, then shows the dialog and returns; end() closes and deletes it.
+    void showModeless();
     QWidget* control(int id) const;
 
     std::string itemText(int id) const override;
@@ -83,6 +85,7 @@ private:
     int baseX_ = 0, baseY_ = 0;   // dialog base units, in pixels
     bool quiet_ = false;          // the procedure's own changes raise no commands
     bool ended_ = false;
+    bool modeless_ = false;
     int result_ = 0;
 };
 

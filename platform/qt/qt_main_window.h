@@ -44,6 +44,7 @@ public:
     void showLineNumbers(bool on) override;
     ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
     void destroyToolbar(ToolbarWindow* toolbar) override;
+    void enableWindow(bool enabled) override { setEnabled(enabled); }
     void destroy() override;
     void postQuit(int exitCode) override;
 

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -60,6 +62,19 @@ int QtPlatform::runDialog(const DialogTemplate& dialog, DialogProc& procedure) {
     return host.run();
 }
 
+DialogHost* QtPlatform::openModelessDialog(const DialogTemplate& dialog, DialogProc& procedure) {
+    // A window of its own that only stays above its owner, so that it keeps taking input while
+    // the owner is disabled; it goes when the owner goes.
+    auto* host = new QtDialog(dialog, procedure, nullptr);
+    if (QWidget* window = owner()) {
+        host->winId();
+        host->windowHandle()->setTransientParent(window->windowHandle());
+        QObject::connect(window, &QObject::destroyed, host, &QObject::deleteLater);
+    }
+    host->showModeless();
+    return host;
+}
+
 FileDialogResult QtPlatform::chooseFile(const FileDialogRequest& request) { return runFileDialog(request, owner()); }
 
 std::optional<std::uint32_t> QtPlatform::chooseColour(std::uint32_t initial, CustomColours& custom) {
@@ -89,6 +104,10 @@ bool QtPlatform::fontInstalled(std::string_view face) {
     return std::any_of(families.begin(), families.end(),
                        [&](const QString& f) { return f.compare(family, Qt::CaseInsensitive) == 0; });
 }
+
+std::unique_ptr<Printer> QtPlatform::choosePrinter(PrintRequest& request) { return runPrintDialog(request, owner()); }
+
+void QtPlatform::dispatchPendingMessages() { QCoreApplication::processEvents(); }
 
 std::time_t QtPlatform::now() { return std::time(nullptr); }
 

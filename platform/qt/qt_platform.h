@@ -1,5 +1,5 @@
 // The platform services on Qt: message boxes, dialogs from templates, the file and colour
-// choosers, the clock, program start, help and the dialogs' style.
+// choosers, the print dialog, the clock, program start, help and the dialogs' style.
 #pragma once
 
 #include <QPointer>
@@ -14,10 +14,13 @@ class QtPlatform final : public platform::Platform {
 public:
     int messageBox(std::string_view text, std::string_view caption, int style) override;
     int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+    DialogHost* openModelessDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial, CustomColours& custom) override;
     std::optional<base::FontDescription> chooseFont(const base::FontDescription& initial) override;
     bool fontInstalled(std::string_view face) override;
+    std::unique_ptr<Printer> choosePrinter(PrintRequest& request) override;
+    void dispatchPendingMessages() override;
     std::time_t now() override;
     std::tm localTime(std::time_t time) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -14,9 +14,6 @@ inline const std::set<int> COMMANDS_TO_COME = {
     base::CMD_INSERT_COMMA_DELIMITED_TABLE,
     base::CMD_INSERT_TAB_DELIMITED_TABLE,
 
-    base::CMD_FIND,
-    base::CMD_FIND_NEXT,
-    base::CMD_REPLACE,
     base::CMD_PRINT,
 };
 

@@ -145,6 +145,13 @@ public:
     }
     int messageBox(std::string_view t, std::string_view c, int s) override { return rest_.messageBox(t, c, s); }
     int runDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override { return rest_.runDialog(d, p); }
+    platform::DialogHost* openModelessDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override {
+        return rest_.openModelessDialog(d, p);
+    }
+    std::unique_ptr<platform::Printer> choosePrinter(platform::PrintRequest& r) override {
+        return rest_.choosePrinter(r);
+    }
+    void dispatchPendingMessages() override { rest_.dispatchPendingMessages(); }
     platform::FileDialogResult chooseFile(const platform::FileDialogRequest& r) override { return rest_.chooseFile(r); }
     std::time_t now() override { return rest_.now(); }
     std::tm localTime(std::time_t t) override { return rest_.localTime(t); }
