@@ -34,6 +34,7 @@ constexpr ShellCommand SHELL_COMMANDS[] = {
     {CMD_SAVE, SaveCommand},
     {CMD_SAVE_AS, SaveAsCommand},
     {CMD_INSERT_FILE, InsertFileCommand},
+    {CMD_PRINT, PrintCommand},
     {CMD_EXIT, ExitCommand},
     {CMD_UNDO, UndoCommand},
     {CMD_CUT, CutCommand},

@@ -1,4 +1,4 @@
-// New, Open, Save, Save As, Insert File, Exit and the recent files, with the bookkeeping of the
+// New, Open, Save, Save As, Insert File, Print, Exit and the recent files, with the bookkeeping of the
 // document's name, its modified state, the folder settings and the activity log.
 #include "shell/file_commands.h"
 
@@ -13,6 +13,7 @@
 #include "document/file_dialogs.h"
 #include "document/history.h"
 #include "document/line_ends.h"
+#include "document/print_document.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
@@ -160,6 +161,13 @@ std::intptr_t InsertFileCommand(std::intptr_t) {
     pick(*chosen);
     if (!document::InsertDocument(*app().editWindow, app().pickedPath))
         WarnBox("Could not read file %s!", app().pickedTitle);
+    return 0;
+}
+
+std::intptr_t PrintCommand(std::intptr_t) {
+    AppState& s = app();
+    const document::PrintResult result = document::PrintDocument(*s.mainWindow, *s.editWindow, s.currentTitle);
+    if (result == document::PrintResult::Failed) WarnBox("Could not print file %s", s.currentTitle);
     return 0;
 }
 

@@ -11,6 +11,7 @@ std::intptr_t OpenCommand(std::intptr_t);
 std::intptr_t SaveCommand(std::intptr_t);
 std::intptr_t SaveAsCommand(std::intptr_t);
 std::intptr_t InsertFileCommand(std::intptr_t);
+std::intptr_t PrintCommand(std::intptr_t);
 std::intptr_t ExitCommand(std::intptr_t);
 std::intptr_t OpenRecentCommand(std::intptr_t entry);
 // Loads a template chosen in the template folder; 1 when the document was replaced.

@@ -13,8 +13,6 @@ inline const std::set<int> COMMANDS_TO_COME = {
     base::CMD_TABLE_OF_CONTENTS,
     base::CMD_INSERT_COMMA_DELIMITED_TABLE,
     base::CMD_INSERT_TAB_DELIMITED_TABLE,
-
-    base::CMD_PRINT,
 };
 
 }   // namespace testing_support
