@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QMainWindow>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
@@ -30,7 +31,14 @@ namespace platform::qt {
 
 namespace {
 
-QWidget* owner() { return QApplication::activeWindow(); }
+// The active window, unless it is a modeless dialog that has just closed and is about to go: a
+// box it owned would go with it.
+QWidget* owner() {
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+    return nullptr;
+}
 
 QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 

@@ -1,0 +1,169 @@
+// Find, Replace and Print on the real window, offscreen: the modeless dialogs beside the page,
+// and a print job into a PDF file read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include "base/app_state.h"
+#include "base/commands.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/scintilla_edit.h"
+#include "resources/find_templates.h"
+#include "shell/window_class.h"
+#include "tests/core/harness.h"
+#include "tests/gui/gui_support.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+class FindPrintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base::resetAppState();
+        platform::installPlatform(&qtPlatform);
+        base::app().settingsPath = dir.file("marquill.ini");
+        window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
+        window->create("");
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        editor()->setFocus();
+    }
+    void TearDown() override {
+        window.reset();
+        QApplication::processEvents();
+        gui_support::takePendingQuit();
+        platform::installPlatform(nullptr);
+    }
+    QWidget* editor() { return window->edit()->widget(); }
+    std::string state() {
+        const platform::Selection s = window->edit()->selection();
+        return testing_support::pictureOf(window->edit()->text(), s.start, s.end);
+    }
+
+    // The open find or replace dialogs.
+    static QList<QDialog*> dialogsNamed(const QString& name) {
+        QList<QDialog*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) found << static_cast<QDialog*>(w);
+        return found;
+    }
+    static QWidget* control(QWidget* dialog, int id) {
+        return dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+    }
+    static void click(QWidget* dialog, int id) { static_cast<QPushButton*>(control(dialog, id))->click(); }
+    static void type(QWidget* dialog, int id, const QString& text) {
+        auto* field = static_cast<QLineEdit*>(control(dialog, id));
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    // The Search items as the Edit menu shows them when it opens.
+    bool searchItemsEnabled() {
+        QMenu* edit = window->QMainWindow::menuBar()->actions().at(1)->menu();
+        emit edit->aboutToShow();
+        const bool find = window->actionFor(base::CMD_FIND)->isEnabled();
+        EXPECT_EQ(window->actionFor(base::CMD_FIND_NEXT)->isEnabled(), find);
+        EXPECT_EQ(window->actionFor(base::CMD_REPLACE)->isEnabled(), find);
+        return find;
+    }
+
+    TempDir dir;
+    platform::qt::QtPlatform qtPlatform;
+    std::unique_ptr<platform::qt::QtMainWindow> window;
+};
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+}   // namespace
+
+TEST_F(FindPrintWindowTest, FindWithCtrlFThenReplaceAllFromTheMenu) {
+    window->edit()->setText("one two one two");
+    QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(dialogsNamed("FindDlgBox").size(), 1);
+    QDialog* find = dialogsNamed("FindDlgBox").front();
+    EXPECT_FALSE(find->isModal());
+    EXPECT_EQ(find->windowTitle(), "Find");
+    EXPECT_TRUE(static_cast<QCheckBox*>(control(find, resources::IDC_MATCH_CASE))->isChecked());
+    EXPECT_EQ(control(find, resources::IDC_FIND_WHAT)->accessibleName(), "Find what:");
+    EXPECT_FALSE(searchItemsEnabled());
+
+    type(find, resources::IDC_FIND_WHAT, "two");
+    click(find, resources::IDC_FIND_NEXT);
+    EXPECT_EQ(state(), "one [two] one two");
+    QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);   // does nothing while a dialog is open
+    EXPECT_EQ(dialogsNamed("FindDlgBox").size(), 1);
+    click(find, platform::IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogsNamed("FindDlgBox").isEmpty());
+    EXPECT_TRUE(searchItemsEnabled());
+
+    window->edit()->setSelection(0, 0);
+    window->actionFor(base::CMD_REPLACE)->trigger();
+    ASSERT_EQ(dialogsNamed("ReplaceDlgBox").size(), 1);
+    QDialog* replace = dialogsNamed("ReplaceDlgBox").front();
+    EXPECT_EQ(static_cast<QLineEdit*>(control(replace, resources::IDC_FIND_WHAT))->text(), "two");
+    type(replace, resources::IDC_FIND_WHAT, "one");
+    type(replace, resources::IDC_REPLACE_WITH, "three");
+    click(replace, resources::IDC_REPLACE_ALL);
+    EXPECT_EQ(state(), "three two three| two");
+    EXPECT_EQ(base::app().modified, 1);
+
+    QString shown;
+    gui_support::whenModal([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        gui_support::clickButton(box, "OK");
+    });
+    click(replace, resources::IDC_FIND_NEXT);
+    EXPECT_EQ(shown, "Text not found!");
+    click(replace, platform::IDCANCEL);
+    window->edit()->undo();
+    EXPECT_EQ(window->edit()->text(), "one two one two");
+}
+
+TEST_F(FindPrintWindowTest, PrintsTwoCollatedCopiesIntoAPdfFile) {
+    ASSERT_FALSE(run("command -v pdftotext").empty()) << "pdftotext (poppler-utils) is needed";
+    window->edit()->setText("<P>first line</P>\r\n\tsecond line\r\nthird line");
+    window->setCaption("page.htm - Marquill");
+    const std::string pdf = dir.file("page.pdf");
+    bool collateTicked = false;
+    gui_support::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        collateTicked = dialog->findChild<QCheckBox*>("collate")->isChecked();
+        dialog->findChild<QLineEdit*>("filename")->setText(QString::fromStdString(pdf));
+        dialog->findChild<QSpinBox*>("copies")->setValue(2);
+        dialog->accept();
+    });
+    window->actionFor(base::CMD_PRINT)->trigger();
+    EXPECT_TRUE(collateTicked);
+    EXPECT_TRUE(window->isEnabled());
+    // The tab is drawn as the font draws it: some blank space.
+    const std::string text = run("pdftotext -layout '" + pdf + "' - | tr -s ' '");
+    const std::string page = "<P>first line</P>\n second line\nthird line\n";
+    EXPECT_EQ(text, page + "\f" + page + "\f");
+    EXPECT_NE(run("pdfinfo '" + pdf + "'").find("Title:           page.htm - Marquill"), std::string::npos);
+}
