@@ -29,13 +29,14 @@ char convertAscii(char c, LetterCase to) {
 
 void convertUtf8(std::string& text, LetterCase to) {
     for (int i = 0; i < static_cast<int>(text.size());) {
-        const int n = base::characterLength(text, i, true);
         const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            text[i++] = convertAscii(static_cast<char>(lead), to);
+            continue;
+        }
+        const int n = base::characterLength(text, i, true);
         const auto second = n == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (n == 1)
-            text[i] = convertAscii(text[i], to);
-        else if (lead == 0xC3 && second >= 0x80)
-            text[i + 1] = static_cast<char>(convertLatin1(second, to));
+        if (lead == 0xC3 && second >= 0x80) text[i + 1] = static_cast<char>(convertLatin1(second, to));
         i += n;
     }
 }

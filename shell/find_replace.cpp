@@ -3,6 +3,8 @@
 // and the search text stays as the user typed it.
 #include "shell/find_replace.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "base/app_state.h"
@@ -37,11 +39,17 @@ public:
     }
     const std::string& text() const { return text_; }
     std::string_view what() const { return what_; }
-    std::optional<std::size_t> find(std::size_t from) const {
-        return FindInBuffer(foldedCase_ ? folded_ : text_, what_, from);
+    std::optional<std::size_t> find(std::size_t from) const { return FindInBuffer(searched(), what_, from); }
+    // The same search for matches that lie close together: it costs nothing to start.
+    std::optional<std::size_t> findNear(std::size_t from) const {
+        const std::size_t at = searched().find(what_, from);
+        if (what_.empty() || at == std::string_view::npos) return std::nullopt;
+        return at;
     }
 
 private:
+    std::string_view searched() const { return foldedCase_ ? folded_ : text_; }
+
     std::string text_;
     std::string folded_;
     std::string what_;
@@ -64,30 +72,36 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
     return markup::LowerCase(selected, encoding) == markup::LowerCase(*request.findWhat, encoding);
 }
 
-// The matches from the first one on, each replaced, up to the first that would take the text past
-// the control's limit.
+// The whole text with the matches from the first one on replaced, up to the first match whose
+// replacement would take the text past the control's limit.
 struct Replaced {
-    std::size_t start = 0, end = 0;   // the stretch of the old text that the result replaces
-    std::string result;
+    std::string text;
+    std::size_t caret = 0;   // right after the last replacement
+    int replacements = 0;
     bool everyMatch = true;
 };
 
 Replaced replaceMatches(const Haystack& haystack, std::size_t first, const std::string& with, std::size_t limit) {
     const std::string& text = haystack.text();
     const std::size_t whatLength = haystack.what().size();
-    Replaced out{first, first, {}, true};
+    Replaced out;
+    out.text.reserve(std::max(text.size(), limit));
+    std::size_t copied = 0;
     std::size_t length = text.size();
-    for (std::optional<std::size_t> at = first; at; at = haystack.find(*at + whatLength)) {
+    for (std::optional<std::size_t> at = first; at; at = haystack.findNear(*at + whatLength)) {
         const std::size_t next = length - whatLength + with.size();
         if (with.size() > whatLength && next > limit) {
             out.everyMatch = false;
             break;
         }
-        out.result.append(text, out.end, *at - out.end);
-        out.result += with;
-        out.end = *at + whatLength;
+        out.text.append(text, copied, *at - copied);
+        out.text += with;
+        copied = *at + whatLength;
         length = next;
+        ++out.replacements;
     }
+    out.caret = out.text.size();
+    out.text.append(text, copied);
     return out;
 }
 
@@ -95,9 +109,10 @@ Replaced replaceMatches(const Haystack& haystack, std::size_t first, const std::
 
 std::optional<std::size_t> FindInBuffer(std::string_view text, std::string_view what, std::size_t from) {
     if (what.empty()) return std::nullopt;
-    const std::size_t at = text.find(what, from);
-    if (at == std::string_view::npos) return std::nullopt;
-    return at;
+    if (from > text.size()) return std::nullopt;
+    const void* at = ::memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    if (!at) return std::nullopt;
+    return static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
 }
 
 int SearchText(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
@@ -132,10 +147,12 @@ int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
     const Replaced replaced = replaceMatches(haystack, *first, with, static_cast<std::size_t>(edit.limit()));
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
-    if (replaced.end > replaced.start) {
-        select(edit, replaced.start, replaced.end);
-        if (!edit.replaceSelection(replaced.result)) return 1;
-        searchPos = static_cast<std::uint32_t>(replaced.start + replaced.result.size());
+    // One replacement of the whole text: the control takes it in one step, however many matches.
+    if (replaced.replacements > 0) {
+        select(edit, 0, haystack.text().size());
+        if (!edit.replaceSelection(replaced.text)) return 1;
+        select(edit, replaced.caret, replaced.caret);
+        searchPos = static_cast<std::uint32_t>(replaced.caret);
     }
     // The match that did not fit goes to the control, which refuses it with its message.
     while (!replaced.everyMatch && SearchText(edit, searchPos, request)) {
