@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev gcc perl nodejs chromium
-          desktop-file-utils appstream)
+          desktop-file-utils appstream poppler-utils)
 [ "${1:-}" = fuzz ] && packages+=(clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
