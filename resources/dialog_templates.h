@@ -4,20 +4,23 @@
 
 #include "resources/about_template.h"
 #include "resources/browser_template.h"
+#include "resources/find_templates.h"
 #include "resources/font_templates.h"
 #include "resources/form_template.h"
 #include "resources/image_template.h"
 #include "resources/link_templates.h"
 #include "resources/options_template.h"
 #include "resources/owner_template.h"
+#include "resources/print_template.h"
 #include "resources/prompt_templates.h"
 #include "resources/table_template.h"
 
 namespace resources {
 
 inline constexpr const platform::DialogTemplate* DIALOG_TEMPLATES[] = {
-    &AboutDlgBox,  &BrowserDlgBox, &GetTextDlgBox, &GetNoDlgBox, &NameValDlg,  &GetFontSizeDlgBox, &HorulDlgBox,
-    &OptionDlgBox, &AHrefDlgBox,   &ANameDlgBox,   &ImageDlgBox, &FormsDlgBox, &TableDlgBox,       &OwnerDetailDlgBox,
+    &AboutDlgBox, &BrowserDlgBox,     &GetTextDlgBox, &GetNoDlgBox,   &NameValDlg,  &GetFontSizeDlgBox,
+    &HorulDlgBox, &OptionDlgBox,      &AHrefDlgBox,   &ANameDlgBox,   &ImageDlgBox, &FormsDlgBox,
+    &TableDlgBox, &OwnerDetailDlgBox, &FindDlgBox,    &ReplaceDlgBox, &PrintDlgBox,
 };
 
 }   // namespace resources

@@ -9,6 +9,7 @@
 
 #include "base/app_state.h"
 #include "base/message_boxes.h"
+#include "markup/prompts.h"
 #include "markup/tag_case.h"
 
 namespace shell {
@@ -19,22 +20,25 @@ namespace {
 
 bool matchesCase(const FindReplace& request) { return (request.flags & FR_MATCHCASE) != 0; }
 
-const std::string& replacementOf(const FindReplace& request) {
-    static const std::string none;
-    return request.replaceWith ? *request.replaceWith : none;
+// The dialogs keep their texts as typed; the search compares them, and the replacement goes in,
+// in the page's own encoding.
+std::string searchTextOf(const EditControl& edit, const FindReplace& request) {
+    return markup::InDocumentEncoding(edit, *request.findWhat);
+}
+
+std::string replacementOf(const EditControl& edit, const FindReplace& request) {
+    return request.replaceWith ? markup::InDocumentEncoding(edit, *request.replaceWith) : std::string();
 }
 
 // The document's text and the search text, as the search compares them.
 class Haystack {
 public:
     Haystack(const EditControl& edit, const FindReplace& request) : text_(edit.text()) {
-        if (matchesCase(request)) {
-            what_ = *request.findWhat;
-            return;
-        }
+        what_ = searchTextOf(edit, request);
+        if (matchesCase(request)) return;
         const markup::TextEncoding encoding = markup::EncodingOf(edit);
         folded_ = markup::LowerCase(text_, encoding);
-        what_ = markup::LowerCase(*request.findWhat, encoding);
+        what_ = markup::LowerCase(what_, encoding);
         foldedCase_ = true;
     }
     const std::string& text() const { return text_; }
@@ -67,9 +71,10 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
     if (static_cast<std::uint32_t>(s.start) != found->start || static_cast<std::uint32_t>(s.end) != found->end)
         return false;
     const std::string selected = edit.textRange(s.start, s.end);
-    if (matchesCase(request)) return selected == *request.findWhat;
+    const std::string what = searchTextOf(edit, request);
+    if (matchesCase(request)) return selected == what;
     const markup::TextEncoding encoding = markup::EncodingOf(edit);
-    return markup::LowerCase(selected, encoding) == markup::LowerCase(*request.findWhat, encoding);
+    return markup::LowerCase(selected, encoding) == markup::LowerCase(what, encoding);
 }
 
 // The whole text with the matches from the first one on replaced, up to the first match whose
@@ -130,7 +135,7 @@ int SearchText(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
 int ReplaceNext(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
     if (!stillSelected(edit, searchPos, request) && !SearchText(edit, searchPos, request)) return 0;
     const Selection match = edit.selection();
-    const std::string& with = replacementOf(request);
+    const std::string with = replacementOf(edit, request);
     // A replacement the control refuses leaves the match selected, as a search would.
     if (!edit.replaceSelection(with)) return 1;
     searchPos = static_cast<std::uint32_t>(match.start + with.size());
@@ -143,7 +148,7 @@ int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
     const Haystack haystack(edit, request);
     const std::optional<std::size_t> first = haystack.find(searchPos);
     if (!first) return 0;
-    const std::string& with = replacementOf(request);
+    const std::string with = replacementOf(edit, request);
     const Replaced replaced = replaceMatches(haystack, *first, with, static_cast<std::size_t>(edit.limit()));
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);

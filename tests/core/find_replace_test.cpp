@@ -56,180 +56,56 @@ void check(const Case& c) {
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>(c.notFound, NOT_FOUND));
 }
 
-constexpr int FIND_NEXT = IDC_FIND_NEXT;
-constexpr int REPLACE = IDC_REPLACE;
-constexpr int REPLACE_ALL = IDC_REPLACE_ALL;
+// The dialogs' commands, and their buttons Find Next, Replace and Replace All.
+constexpr int FIND = base::CMD_FIND;
+constexpr int REPLACE = base::CMD_REPLACE;
+constexpr int NEXT = IDC_FIND_NEXT;
+constexpr int ONE = IDC_REPLACE;
+constexpr int ALL = IDC_REPLACE_ALL;
 
 TEST(FindDialog, FindNextSelectsTheNextMatch) {
     const Case cases[] = {
-        {"Match case ticked: only the same letters match",
-         "|Abc abc",
-         base::CMD_FIND,
-         "abc",
-         true,
-         {},
-         {FIND_NEXT},
-         "Abc [abc]"},
-        {"Match case cleared: letter case is ignored",
-         "|Abc abc",
-         base::CMD_FIND,
-         "abc",
-         false,
-         {},
-         {FIND_NEXT},
-         "[Abc] abc"},
-        {"an upper-case search text finds lower-case text",
-         "|xy abc",
-         base::CMD_FIND,
-         "ABC",
-         false,
-         {},
-         {FIND_NEXT},
-         "xy [abc]"},
-        {"a match ending at the last character", "|xx ab", base::CMD_FIND, "ab", true, {}, {FIND_NEXT}, "xx [ab]"},
-        {"the search starts at the end of the selection",
-         "[ab]c ab",
-         base::CMD_FIND,
-         "ab",
-         true,
-         {},
-         {FIND_NEXT},
-         "abc [ab]"},
-        {"and goes on after each match", "|a-a-a", base::CMD_FIND, "a", true, {}, {FIND_NEXT, FIND_NEXT}, "a-[a]-a"},
-        {"no wrap-around: past the last match nothing is found",
-         "a |a a",
-         base::CMD_FIND,
-         "a",
-         true,
-         {},
-         {FIND_NEXT, FIND_NEXT, FIND_NEXT, FIND_NEXT},
-         "a a [a]",
-         2},
-        {"nothing found leaves the selection", "[x]yz", base::CMD_FIND, "q", true, {}, {FIND_NEXT}, "[x]yz", 1},
-        {"line ends count two", "a\r\nb\r\n|c\r\nb", base::CMD_FIND, "b", true, {}, {FIND_NEXT}, "a\r\nb\r\nc\r\n[b]"},
-        {"the replace dialog's Find Next searches too",
-         "|Abc abc",
-         base::CMD_REPLACE,
-         "abc",
-         true,
-         "x",
-         {FIND_NEXT},
-         "Abc [abc]"},
+        {"Match case ticked: only the same letters match", "|Abc abc", FIND, "abc", true, {}, {NEXT}, "Abc [abc]"},
+        {"Match case cleared: letter case is ignored", "|Abc abc", FIND, "abc", false, {}, {NEXT}, "[Abc] abc"},
+        {"an upper-case search text finds lower-case text", "|xy abc", FIND, "ABC", false, {}, {NEXT}, "xy [abc]"},
+        {"a match ending at the last character", "|xx ab", FIND, "ab", true, {}, {NEXT}, "xx [ab]"},
+        {"the search starts at the end of the selection", "[ab]c ab", FIND, "ab", true, {}, {NEXT}, "abc [ab]"},
+        {"and goes on after each match", "|a-a-a", FIND, "a", true, {}, {NEXT, NEXT}, "a-[a]-a"},
+        {"no wrap-around past the last match", "a |a a", FIND, "a", true, {}, {NEXT, NEXT, NEXT, NEXT}, "a a [a]", 2},
+        {"nothing found leaves the selection", "[x]yz", FIND, "q", true, {}, {NEXT}, "[x]yz", 1},
+        {"line ends count two", "a\r\nb\r\n|c\r\nb", FIND, "b", true, {}, {NEXT}, "a\r\nb\r\nc\r\n[b]"},
+        {"the replace dialog's Find Next searches too", "|Abc abc", REPLACE, "abc", true, "x", {NEXT}, "Abc [abc]"},
     };
     for (const Case& c : cases) check(c);
 }
 
+// Octal escapes: \303\211 is É and \303\251 é in UTF-8, \311 and \351 the same in Windows-1252.
 TEST(FindDialog, LettersFoldAsTheDocumentEncodesThem) {
     const Case cases[] = {
-        {"UTF-8: Latin letters fold",
-         "|L'\xC3\x89"
-         "COLE",
-         base::CMD_FIND,
-         "\xC3\xA9"
-         "cole",
-         false,
-         {},
-         {FIND_NEXT},
-         "L'[\xC3\x89"
-         "COLE]"},
-        {"UTF-8: the multiplication sign is no letter",
-         "|\xC3\x97",
-         base::CMD_FIND,
-         "\xC3\xB7",
-         false,
-         {},
-         {FIND_NEXT},
-         "|\xC3\x97",
-         1},
-        {"UTF-8: a character is folded whole, never byte by byte",
-         "|\xC3\x83",
-         base::CMD_FIND,
-         "\xE3\x83",
-         false,
-         {},
-         {FIND_NEXT},
-         "|\xC3\x83",
-         1},
-        {"Windows-1252: its letters fold",
-         "|\xC9"
-         "COLE",
-         base::CMD_FIND,
-         "\xE9"
-         "cole",
-         false,
-         {},
-         {FIND_NEXT},
-         "[\xC9"
-         "COLE]"},
-        {"Match case ticked: no folding",
-         "|\xC3\x89",
-         base::CMD_FIND,
-         "\xC3\xA9",
-         true,
-         {},
-         {FIND_NEXT},
-         "|\xC3\x89",
-         1},
+        {"UTF-8: Latin letters fold", "|L'\303\211COLE", FIND, "\303\251cole", false, {}, {NEXT}, "L'[\303\211COLE]"},
+        {"UTF-8: the times sign is no letter", "|\303\227", FIND, "\303\267", false, {}, {NEXT}, "|\303\227", 1},
+        {"UTF-8: folded by characters, not bytes", "|\303\203", FIND, "\343\203", false, {}, {NEXT}, "|\303\203", 1},
+        {"Windows-1252: its letters fold", "|\311COLE", FIND, "\351cole", false, {}, {NEXT}, "[\311COLE]"},
+        {"Windows-1252: typed text is sought as 1252", "|\311T", FIND, "\303\251t", false, {}, {NEXT}, "[\311T]"},
+        {"Windows-1252: replaced by 1252", "|\351t\351", REPLACE, "\303\251", true, "\303\250", {ALL}, "\350t\350|"},
+        {"Match case ticked: no folding", "|\303\211", FIND, "\303\251", true, {}, {NEXT}, "|\303\211", 1},
     };
     for (const Case& c : cases) check(c);
 }
 
 TEST(ReplaceDialog, ReplaceAndReplaceAll) {
     const Case cases[] = {
-        {"Replace at once replaces the next match", "|x a a", base::CMD_REPLACE, "a", true, "b", {REPLACE}, "x b| a"},
-        {"Replace after Find Next replaces the selected match",
-         "|x a a",
-         base::CMD_REPLACE,
-         "a",
-         true,
-         "b",
-         {FIND_NEXT, REPLACE},
-         "x b| a"},
-        {"each Replace goes on after the last replacement",
-         "|a a a",
-         base::CMD_REPLACE,
-         "a",
-         true,
-         "bb",
-         {REPLACE, REPLACE},
-         "bb bb| a"},
-        {"Replace with nothing left to replace", "a |", base::CMD_REPLACE, "a", true, "b", {REPLACE}, "a |", 1},
-        {"Replace All of a by bb in aaa", "|aaa", base::CMD_REPLACE, "a", true, "bb", {REPLACE_ALL}, "bbbbbb|"},
-        {"Replace All of a by aa doubles every a once",
-         "|aaa",
-         base::CMD_REPLACE,
-         "a",
-         true,
-         "aa",
-         {REPLACE_ALL},
-         "aaaaaa|"},
-        {"Replace All from the middle leaves the matches before it",
-         "a a [a] a",
-         base::CMD_REPLACE,
-         "a",
-         true,
-         "b",
-         {REPLACE_ALL},
-         "a a a b|"},
-        {"Replace All without Match case", "|Ab aB", base::CMD_REPLACE, "ab", false, "x", {REPLACE_ALL}, "x x|"},
-        {"Replace All by nothing: the caret after the last one",
-         "|a-a-",
-         base::CMD_REPLACE,
-         "a",
-         true,
-         "",
-         {REPLACE_ALL},
-         "-|-"},
-        {"Replace All with no match", "|abc", base::CMD_REPLACE, "q", true, "b", {REPLACE_ALL}, "|abc", 1},
-        {"Replace All after the last match: no wrap-around",
-         "a a|",
-         base::CMD_REPLACE,
-         "a",
-         true,
-         "b",
-         {REPLACE_ALL},
-         "a a|",
-         1},
+        {"Replace at once replaces the next match", "|x a a", REPLACE, "a", true, "b", {ONE}, "x b| a"},
+        {"Replace takes the match Find Next selected", "|x a a", REPLACE, "a", true, "b", {NEXT, ONE}, "x b| a"},
+        {"each Replace goes on after the last replacement", "|a a a", REPLACE, "a", true, "bb", {ONE, ONE}, "bb bb| a"},
+        {"Replace with nothing left to replace", "a |", REPLACE, "a", true, "b", {ONE}, "a |", 1},
+        {"Replace All of a by bb in aaa", "|aaa", REPLACE, "a", true, "bb", {ALL}, "bbbbbb|"},
+        {"Replace All of a by aa doubles every a once", "|aaa", REPLACE, "a", true, "aa", {ALL}, "aaaaaa|"},
+        {"Replace All from the middle keeps earlier ones", "a a [a] a", REPLACE, "a", true, "b", {ALL}, "a a a b|"},
+        {"Replace All without Match case", "|Ab aB", REPLACE, "ab", false, "x", {ALL}, "x x|"},
+        {"Replace All by nothing: the caret after the last one", "|a-a-", REPLACE, "a", true, "", {ALL}, "-|-"},
+        {"Replace All with no match", "|abc", REPLACE, "q", true, "b", {ALL}, "|abc", 1},
+        {"Replace All after the last match: no wrap-around", "a a|", REPLACE, "a", true, "b", {ALL}, "a a|", 1},
     };
     for (const Case& c : cases) check(c);
 }
@@ -237,16 +113,16 @@ TEST(ReplaceDialog, ReplaceAndReplaceAll) {
 TEST(ReplaceDialog, ReplaceAfterTheSelectionMovedReplacesTheNextMatch) {
     Harness h("|x a a a");
     HeadlessDialog& dialog = fill(h, base::CMD_REPLACE, "a", true, "b");
-    dialog.press(FIND_NEXT);
+    dialog.press(NEXT);
     ASSERT_EQ(h.editState(), "x [a] a a");
     h.edit().setSelection(0, 0);
-    dialog.press(REPLACE);
+    dialog.press(ONE);
     EXPECT_EQ(h.editState(), "x a b| a");
 }
 
 TEST(ReplaceDialog, ReplaceAllIsOneUndoStepAndMarksTheDocument) {
     Harness h("|one two one two one");
-    fill(h, base::CMD_REPLACE, "one", true, "three").press(REPLACE_ALL);
+    fill(h, base::CMD_REPLACE, "one", true, "three").press(ALL);
     EXPECT_EQ(h.text(), "three two three two three");
     EXPECT_EQ(base::app().modified, 1);
     h.command(base::CMD_UNDO);
@@ -257,7 +133,7 @@ TEST(ReplaceDialog, ReplaceAllIsOneUndoStepAndMarksTheDocument) {
 TEST(ReplaceDialog, ReplaceAllStopsAtTheControlsLimitKeepingWhatFitted) {
     Harness h("|aaaaaaaaaa");
     h.edit().setLimit(20);
-    fill(h, base::CMD_REPLACE, "a", true, "aaa").press(REPLACE_ALL);
+    fill(h, base::CMD_REPLACE, "a", true, "aaa").press(ALL);
     // Five replacements fill the 20 bytes; the sixth is refused with the control's message.
     EXPECT_EQ(h.text(),
               "aaaaaaaaaaaaaaa"
@@ -271,7 +147,7 @@ TEST(FindDialog, OpensWithTheKeptTextsAndMatchCaseTicked) {
     Harness h("|Abc abc");
     HeadlessDialog& first = fill(h, base::CMD_FIND, "ABC", false);
     EXPECT_EQ(first.caption(), "Find");
-    first.press(FIND_NEXT);
+    first.press(NEXT);
     EXPECT_EQ(h.editState(), "[Abc] abc");
     first.press(platform::IDCANCEL);
     EXPECT_EQ(base::app().findWhat, "ABC");   // as typed, not lower-cased by the search
@@ -303,7 +179,7 @@ TEST(FindDialog, FieldsTakeAtMost255BytesAndKeepCharactersWhole) {
         dialog.type(IDC_FIND_WHAT, c.typed);
         dialog.type(IDC_REPLACE_WITH, c.typed);
         EXPECT_EQ(dialog.control(IDC_FIND_WHAT).text, c.kept);
-        dialog.press(FIND_NEXT);
+        dialog.press(NEXT);
         EXPECT_EQ(base::app().findWhat, c.kept);
         EXPECT_EQ(base::app().replaceWith, c.kept);
     }
@@ -312,9 +188,9 @@ TEST(FindDialog, FieldsTakeAtMost255BytesAndKeepCharactersWhole) {
 TEST(FindDialog, AnEmptySearchTextCannotBePressed) {
     Harness h("|abc");
     HeadlessDialog& dialog = openDialog(h, base::CMD_REPLACE);
-    for (int button : {FIND_NEXT, REPLACE, REPLACE_ALL}) EXPECT_FALSE(dialog.control(button).enabled);
+    for (int button : {NEXT, ONE, ALL}) EXPECT_FALSE(dialog.control(button).enabled);
     dialog.type(IDC_FIND_WHAT, "b");
-    for (int button : {FIND_NEXT, REPLACE, REPLACE_ALL}) EXPECT_TRUE(dialog.control(button).enabled);
+    for (int button : {NEXT, ONE, ALL}) EXPECT_TRUE(dialog.control(button).enabled);
 }
 
 bool searchItemsEnabled(Harness& h) {

@@ -77,6 +77,13 @@ class EditorPlatform final : public platform::Platform {
 public:
     int messageBox(std::string_view t, std::string_view c, int s) override { return qt_.messageBox(t, c, s); }
     int runDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override { return qt_.runDialog(d, p); }
+    platform::DialogHost* openModelessDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override {
+        return qt_.openModelessDialog(d, p);
+    }
+    std::unique_ptr<platform::Printer> choosePrinter(platform::PrintRequest& r) override {
+        return qt_.choosePrinter(r);
+    }
+    void dispatchPendingMessages() override { qt_.dispatchPendingMessages(); }
     platform::FileDialogResult chooseFile(const platform::FileDialogRequest& r) override { return qt_.chooseFile(r); }
     std::optional<std::uint32_t> chooseColour(std::uint32_t i, platform::CustomColours& c) override {
         return qt_.chooseColour(i, c);
