@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -166,4 +168,42 @@ TEST_F(FindPrintWindowTest, PrintsTwoCollatedCopiesIntoAPdfFile) {
     const std::string page = "<P>first line</P>\n second line\nthird line\n";
     EXPECT_EQ(text, page + "\f" + page + "\f");
     EXPECT_NE(run("pdfinfo '" + pdf + "'").find("Title:           page.htm - Marquill"), std::string::npos);
+}
+
+TEST_F(FindPrintWindowTest, TheProgressDialogCancelsTheJobWhileTheWindowIsDisabled) {
+    std::string text;
+    for (int i = 1; i <= 300; ++i) text += "line " + std::to_string(i) + "\r\n";
+    window->edit()->setText(text);
+    const std::string pdf = dir.file("cancelled.pdf");
+    bool windowDisabled = false, cancelPressable = false;
+    QStringList boxes;
+    gui_support::whenModal([&](QWidget* modal) {
+        modal->findChild<QLineEdit*>("filename")->setText(QString::fromStdString(pdf));
+        static_cast<QDialog*>(modal)->accept();
+        // Runs at the first page end, while the job lets events through.
+        QTimer::singleShot(0, [&] {
+            windowDisabled = !window->isEnabled();
+            const QList<QDialog*> progress = dialogsNamed("PrintDlgBox");
+            if (progress.size() != 1) return;
+            auto* cancel = static_cast<QPushButton*>(control(progress.front(), platform::IDCANCEL));
+            cancelPressable = cancel->isEnabled() && progress.front()->isEnabled();
+            cancel->click();
+        });
+    });
+    // A message box after the cancel would stop the job's end; note it and close it.
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->close();
+        }
+    });
+    boxWatch.start(10);
+    window->actionFor(base::CMD_PRINT)->trigger();
+    EXPECT_TRUE(windowDisabled);
+    EXPECT_TRUE(cancelPressable);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(dialogsNamed("PrintDlgBox").isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(", ").toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }
