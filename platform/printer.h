@@ -37,13 +37,13 @@ public:
     // Called while a page spools; false aborts the job, and the page end then reports SP_APPABORT.
     virtual void setAbortProc(std::function<bool()> proc) = 0;
     // Starts the job under the name; > 0 when started.
-    virtual int startDoc(std::string_view name) = 0;
+    [[nodiscard]] virtual int startDoc(std::string_view name) = 0;
     // The text with its top-left corner at x, y; tabs are drawn as the font draws them.
     virtual void textOut(int x, int y, std::string_view text, TextEncoding encoding) = 0;
     // Ends the page; below 0 when the job failed or was aborted (the job is then gone).
-    virtual int newFrame() = 0;
+    [[nodiscard]] virtual int newFrame() = 0;
     // Ends the job; > 0 when it was written whole.
-    virtual int endDoc() = 0;
+    [[nodiscard]] virtual int endDoc() = 0;
 };
 
 }   // namespace platform
