@@ -116,6 +116,8 @@ TEST_F(FindPrintWindowTest, FindWithCtrlFThenReplaceAllFromTheMenu) {
     type(find, resources::IDC_FIND_WHAT, "two");
     click(find, resources::IDC_FIND_NEXT);
     EXPECT_EQ(state(), "one [two] one two");
+    QTest::keyClick(control(find, resources::IDC_FIND_WHAT), Qt::Key_Return);   // Find Next is the default
+    EXPECT_EQ(state(), "one two one [two]");
     QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);   // does nothing while a dialog is open
     EXPECT_EQ(dialogsNamed("FindDlgBox").size(), 1);
     click(find, platform::IDCANCEL);
@@ -141,7 +143,10 @@ TEST_F(FindPrintWindowTest, FindWithCtrlFThenReplaceAllFromTheMenu) {
     });
     click(replace, resources::IDC_FIND_NEXT);
     EXPECT_EQ(shown, "Text not found!");
-    click(replace, platform::IDCANCEL);
+    QTest::keyClick(control(replace, resources::IDC_FIND_WHAT), Qt::Key_Escape);   // closes it as Cancel does
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogsNamed("ReplaceDlgBox").isEmpty());
+    EXPECT_EQ(base::app().findDialog, nullptr);
     window->edit()->undo();
     EXPECT_EQ(window->edit()->text(), "one two one two");
 }
