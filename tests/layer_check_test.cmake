@@ -2,8 +2,8 @@
 # layer check to refuse each with a message naming the include; a tree of allowed includes passes.
 function(layer_tree name)
   file(REMOVE_RECURSE ${WORK}/${name})
-  foreach(spec IN LISTS ARGN)
-    string(REPLACE "=" ";" pair "${spec}")
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE "=" ";" pair "${entry}")
     list(GET pair 0 file)
     list(GET pair 1 include)
     file(WRITE ${WORK}/${name}/${file} "// fixture\n#include \"${include}\"\n")

@@ -15,6 +15,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -78,7 +79,13 @@ private:
 };
 
 ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freedKeys) : QsciScintilla(parent) {
-    setLexer(new QsciLexerHTML(this));
+    // The lexer's styles start in the system's fixed-width font, so its own default faces are
+    // never looked up.
+    auto* lexer = new QsciLexerHTML(this);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    lexer->setDefaultFont(fixed);
+    lexer->setFont(fixed, -1);
+    setLexer(lexer);
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
@@ -102,6 +109,8 @@ ScintillaEdit::~ScintillaEdit() {
 }
 
 void ScintillaEdit::showLineNumbers(bool on) {
+    // A new control shows no line numbers: nothing to lay out again for "off".
+    if (!on && marginWidth(0) == 0) return;
     setMarginType(0, QsciScintilla::NumberMargin);
     // Room for the most lines the limit allows, and a little space.
     setMarginWidth(0, on ? QStringLiteral("000000") : QString());
