@@ -276,7 +276,8 @@ bool ScintillaEdit::replaceSelection(std::string_view text) {
     return true;
 }
 
-// The target replacement and the anchor and caret calls scroll nothing, so the view stays.
+// Neither the target replacement nor the anchor and caret calls scroll; the first visible line
+// and the horizontal offset are put back because deleting the lines at the top moves the view.
 bool ScintillaEdit::replaceRange(int start, int end, std::string_view text, Selection after) {
     Batch batch(*this);
     const int n = length();
@@ -287,6 +288,8 @@ bool ScintillaEdit::replaceRange(int start, int end, std::string_view text, Sele
         refuse();
         return false;
     }
+    const auto firstLine = static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const auto xOffset = static_cast<unsigned long>(SendScintilla(SCI_GETXOFFSET));
     UndoGroup group(*this);
     if (start != end || !text.empty()) {
         SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
@@ -295,6 +298,8 @@ bool ScintillaEdit::replaceRange(int start, int end, std::string_view text, Sele
     const int now = length();
     SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(std::clamp(std::min(after.start, after.end), 0, now)));
     SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(std::clamp(std::max(after.start, after.end), 0, now)));
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, firstLine);
+    SendScintilla(SCI_SETXOFFSET, xOffset);
     return true;
 }
 
