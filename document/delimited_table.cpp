@@ -1,5 +1,12 @@
-// Delimited text to table, in one pass over the text.
+// Delimited text to table, in one pass over the text into a buffer sized for the worst case.
 #include "document/delimited_table.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace document {
 namespace {
@@ -8,70 +15,166 @@ constexpr char END_OF_FILE_MARK = '\x1A';
 
 enum Tag { TABLE, TABLE_END, ROW, ROW_END, HEADING, HEADING_END, DATA, DATA_END };
 
+// A tag text in a slot of fixed size, so that writing it is one fixed-size copy.
+struct Piece {
+    static constexpr std::size_t SLOT = 32;
+    std::array<char, SLOT> slot{};
+    std::string_view text;
+};
+
+// The table's bytes, written through a pointer into a buffer that the caller sized for the worst
+// case; the slack lets a piece's whole slot be copied at the end.
+class Output {
+public:
+    explicit Output(std::size_t bound) : buffer_(new char[bound + Piece::SLOT]), at_(buffer_.get()) {}
+    void put(const Piece& piece) {
+        if (piece.text.size() <= Piece::SLOT) {
+            std::memcpy(at_, piece.slot.data(), Piece::SLOT);
+        } else {
+            std::memcpy(at_, piece.text.data(), piece.text.size());
+        }
+        at_ += piece.text.size();
+    }
+    void put(char c) { *at_++ = c; }
+    void put(const char* bytes, std::size_t count) {
+        std::memcpy(at_, bytes, count);
+        at_ += count;
+    }
+    void lineEnd() {
+        put('\r');
+        put('\n');
+    }
+    char*& cursor() { return at_; }
+    std::string take() const { return {buffer_.get(), at_}; }
+
+private:
+    std::unique_ptr<char[]> buffer_;
+    char* at_;
+};
+
 class TableWriter {
 public:
     TableWriter(std::string_view text, char delimiter, bool firstRowHeadings, bool firstColumnHeadings,
                 const TableTags& tags)
-        : text_(text),
+        : at_(text.data()),
+          end_(text.data() + text.size()),
           delimiter_(delimiter),
           rowHeadings_(firstRowHeadings),
           columnHeadings_(firstColumnHeadings),
-          tags_(tags) {
-        out_.reserve(text.size() * 2 + 64);
+          out_(bound(text.size(), tags)) {
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            pieces_[i].text = tags[i];
+            std::copy_n(tags[i].data(), std::min(tags[i].size(), Piece::SLOT), pieces_[i].slot.data());
+        }
+        const char quote = delimiter == COMMA_DELIMITER ? '"' : delimiter;
+        const std::array<char, 4> specials = {delimiter, '\r', '\n', quote};
+        for (std::size_t i = 0; i < specials.size(); ++i) {
+            special_[static_cast<unsigned char>(specials[i])] = true;
+            patterns_[i] = 0x0101010101010101ULL * static_cast<unsigned char>(specials[i]);
+        }
     }
 
     std::string write() {
-        out_.append(tags_[TABLE]).append("\r\n");
+        out_.put(pieces_[TABLE]);
+        out_.lineEnd();
         openRow();
-        while (at_ < text_.size()) step();
+        while (at_ < end_) step();
         if (rowOpen_) closeRow();
-        out_.append(tags_[TABLE_END]);
-        return std::move(out_);
+        out_.put(pieces_[TABLE_END]);
+        return out_.take();
     }
 
 private:
+    // Every input byte gives at most a line end's or a delimiter's tags; the table's own tags come once.
+    static std::size_t bound(std::size_t size, const TableTags& t) {
+        const std::size_t open = std::max(t[HEADING].size(), t[DATA].size());
+        const std::size_t close = std::max(t[HEADING_END].size(), t[DATA_END].size());
+        const std::size_t lineEnd = close + t[ROW_END].size() + 2 + t[ROW].size() + open;
+        return size * std::max(lineEnd, close + open + 1) + t[TABLE].size() + 2 + lineEnd + t[TABLE_END].size();
+    }
+
     bool headingCell() const { return (firstRow_ && rowHeadings_) || (firstCell_ && columnHeadings_); }
     void openCell() {
-        out_.append(tags_[headingCell() ? HEADING : DATA]);
+        out_.put(pieces_[headingCell() ? HEADING : DATA]);
         fieldStart_ = true;
     }
-    void closeCell() { out_.append(tags_[headingCell() ? HEADING_END : DATA_END]); }
+    void closeCell() { out_.put(pieces_[headingCell() ? HEADING_END : DATA_END]); }
     void openRow() {
-        out_.append(tags_[ROW]);
+        out_.put(pieces_[ROW]);
         firstCell_ = true;
         rowOpen_ = true;
         openCell();
     }
     void closeRow() {
         closeCell();
-        out_.append(tags_[ROW_END]).append("\r\n");
+        out_.put(pieces_[ROW_END]);
+        out_.lineEnd();
         rowOpen_ = false;
     }
-    bool lineEndAt(std::size_t i) const { return i < text_.size() && (text_[i] == '\r' || text_[i] == '\n'); }
+    bool special(const char* p) const { return special_[static_cast<unsigned char>(*p)]; }
+    bool lineEndAt(const char* p) const { return p < end_ && (*p == '\r' || *p == '\n'); }
 
     void step() {
-        const char c = text_[at_];
-        if (c == '"' && fieldStart_ && delimiter_ == COMMA_DELIMITER) return quotedField();
+        if (!special(at_)) return copyOrdinary();
+        const char c = *at_;
+        if (c == '"' && fieldStart_) return quotedField();
         fieldStart_ = false;
         if (lineEndAt(at_)) return lineEnd();
         ++at_;
         if (c != delimiter_) {
-            out_ += c;
-        } else if (at_ < text_.size() && !lineEndAt(at_)) {   // a delimiter at a line's end makes no cell
+            out_.put(c);
+        } else if (at_ < end_ && !lineEndAt(at_)) {   // a delimiter at a line's end makes no cell
             closeCell();
             firstCell_ = false;
             openCell();
         }
     }
 
+    // The bytes that may end a cell or a row, or open a quoted field, among eight: one bit at the
+    // top of each such byte. Above the first hit a bit may be set wrongly, so only the lowest counts.
+    std::uint64_t specialBits(std::uint64_t word) const {
+        constexpr std::uint64_t ONES = 0x0101010101010101ULL, TOPS = 0x8080808080808080ULL;
+        std::uint64_t hits = 0;
+        for (const std::uint64_t pattern : patterns_) {
+            const std::uint64_t v = word ^ pattern;
+            hits |= (v - ONES) & ~v & TOPS;
+        }
+        return hits;
+    }
+
+    // The run of ordinary bytes, copied as it is: eight at a time while eight remain (the output's
+    // slack takes what is copied past the run), then byte by byte. Locals, because a byte written
+    // through a char pointer could alias the members.
+    void copyOrdinary() {
+        const char* from = at_;
+        const char* const end = end_;
+        char* to = out_.cursor();
+        bool stopped = false;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (!stopped && end - from >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, from, sizeof word);
+                std::memcpy(to, &word, sizeof word);
+                const std::uint64_t hits = specialBits(word);
+                const int ordinary = hits ? std::countr_zero(hits) / 8 : 8;
+                from += ordinary;
+                to += ordinary;
+                stopped = hits != 0;
+            }
+        }
+        while (!stopped && from < end && !special_[static_cast<unsigned char>(*from)]) *to++ = *from++;
+        at_ = from;
+        out_.cursor() = to;
+        fieldStart_ = false;
+    }
+
     void lineEnd() {
-        at_ += text_.compare(at_, 2, "\r\n") == 0 ? 2 : 1;
+        at_ += (*at_ == '\r' && at_ + 1 < end_ && at_[1] == '\n') ? 2 : 1;
         closeRow();
         firstRow_ = false;
-        const std::size_t left = text_.size() - at_;
-        if (left == 1 && text_[at_] == END_OF_FILE_MARK) {   // a DOS file's end mark follows the last row
-            out_ += text_[at_++];
-        } else if (left > 0) {
+        if (end_ - at_ == 1 && *at_ == END_OF_FILE_MARK) {   // a DOS file's end mark follows the last row
+            out_.put(*at_++);
+        } else if (at_ < end_) {
             openRow();
         }
     }
@@ -79,26 +182,30 @@ private:
     // From the opening quote to the closing one, or to the end of the text when there is none.
     void quotedField() {
         ++at_;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c != '"') {
-                out_ += c;
-            } else if (at_ < text_.size() && text_[at_] == '"') {
-                out_ += '"';
-                ++at_;
-            } else {
-                break;
-            }
-        }
         fieldStart_ = false;
+        while (at_ < end_) {
+            const auto* quote = static_cast<const char*>(std::memchr(at_, '"', static_cast<std::size_t>(end_ - at_)));
+            const char* stop = quote ? quote : end_;
+            out_.put(at_, static_cast<std::size_t>(stop - at_));
+            if (!quote) {
+                at_ = end_;
+                return;
+            }
+            at_ = quote + 1;
+            if (at_ == end_ || *at_ != '"') return;
+            out_.put('"');   // "" stands for one quote
+            ++at_;
+        }
     }
 
-    std::string_view text_;
+    const char* at_;
+    const char* end_;
     char delimiter_;
     bool rowHeadings_, columnHeadings_;
-    const TableTags& tags_;
-    std::string out_;
-    std::size_t at_ = 0;
+    std::array<Piece, 8> pieces_{};
+    std::array<bool, 256> special_{};
+    std::array<std::uint64_t, 4> patterns_{};
+    Output out_;
     bool firstRow_ = true;
     bool firstCell_ = true;
     bool rowOpen_ = false;
