@@ -124,6 +124,20 @@ TEST(DelimitedToTable, QuotedFieldsInCommaMode) {
     }
 }
 
+// Fields of every length around the eight bytes copied at a time, each special byte after them.
+TEST(DelimitedToTable, FieldsOfEveryLength) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        SCOPED_TRACE(length);
+        const std::string a(length, 'a'), b(length + 1, 'b');
+        const std::string cells = "<TR><TD>" + a + "</TD><TD>" + b + "</TD></TR>\r\n";
+        EXPECT_EQ(table(a + "," + b + "\r\n" + a + "," + b), rows(cells + cells));
+        EXPECT_EQ(table(a + "\t" + b + "\n" + a + "\t" + b + "\r", '\t'), rows(cells + cells));
+        EXPECT_EQ(table("x" + a + "\"" + b), rows("<TR><TD>x" + a + "\"" + b + "</TD></TR>\r\n"));
+        EXPECT_EQ(table("\"" + a + ",\"\"" + b + "\"," + b),
+                  rows("<TR><TD>" + a + ",\"" + b + "</TD><TD>" + b + "</TD></TR>\r\n"));
+    }
+}
+
 TEST(DelimitedTableCommand, InsertsAtTheStartOfTheSelection) {
     TempDir files;
     writeFile(files.file("data.csv"), AB_CD);
