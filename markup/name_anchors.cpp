@@ -24,20 +24,6 @@ std::size_t referenceLength(std::string_view text, std::size_t at) {
     return i > first && i < text.size() && text[i] == ';' ? i + 1 - at : 0;
 }
 
-std::string withoutReferences(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t reference = text[i] == '&' ? referenceLength(text, i) : 0;
-        if (reference != 0) {
-            i += reference;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
 bool leftOut(char c) {
     switch (c) {
     case ' ':
@@ -115,32 +101,57 @@ std::vector<NameAnchor> FindNameAnchors(std::string_view text) {
     return anchors;
 }
 
-std::unordered_set<std::string> NameAnchorNames(std::string_view text) {
-    std::unordered_set<std::string> names;
+std::vector<std::string_view> NameAnchorNames(std::string_view text) {
+    std::vector<std::size_t> openings;
+    for (std::size_t at = nextOpening(text, 0); at != npos; at = nextOpening(text, at + 1)) openings.push_back(at);
+    return NameAnchorNames(text, openings);
+}
+
+std::vector<std::string_view> NameAnchorNames(std::string_view text, const std::vector<std::size_t>& openings) {
+    std::vector<std::string_view> names;
     NextOf quoteOrEnd(text, "\">");
-    for (std::size_t at = nextOpening(text, 0); at != npos; at = nextOpening(text, at + 1)) {
+    for (const std::size_t at : openings) {
         QuotedName quoted;
         const Found found = quotedName(text, at, quoteOrEnd, quoted);
         if (found == Found::None) break;
-        if (found == Found::Yes) names.emplace(text.substr(quoted.open + 1, quoted.close - quoted.open - 1));
+        if (found == Found::Yes) names.push_back(text.substr(quoted.open + 1, quoted.close - quoted.open - 1));
     }
     return names;
 }
 
 bool BeginsWithNameAnchor(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    return start != npos && base::MatchesIgnoringCase(text, start, NAME_ANCHOR_OPENING);
+    std::size_t start = 0;
+    while (start < text.size() &&
+           (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n'))
+        ++start;
+    return base::MatchesIgnoringCase(text, start, NAME_ANCHOR_OPENING);
 }
 
+// The stripped text is kept between calls: naming a page's headings takes no allocation each.
 std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
-    const std::string plain = withoutReferences(base::StripTags(headingText));
+    thread_local std::string stripped;
+    std::string_view plain = headingText;
+    if (plain.find('<') != std::string_view::npos) {   // most headings hold no tag
+        stripped.clear();
+        base::AppendStripped(stripped, headingText);
+        plain = stripped;
+    }
     const bool utf8 = encoding == TextEncoding::Utf8;
-    std::size_t cut = 0;
-    for (std::size_t n = 0; n < NAME_LENGTH && cut < plain.size(); ++n)
-        cut += static_cast<std::size_t>(base::characterLength(plain, static_cast<int>(cut), utf8));
     std::string name;
-    for (std::size_t i = 0; i < cut && i < plain.size(); ++i)
-        if (!leftOut(plain[i])) name += plain[i];
+    std::size_t i = 0;
+    for (std::size_t characters = 0; characters < NAME_LENGTH && i < plain.size();) {
+        if (const std::size_t reference = plain[i] == '&' ? referenceLength(plain, i) : 0) {
+            i += reference;
+            continue;
+        }
+        const auto length = static_cast<unsigned char>(plain[i]) < 0x80
+                                ? std::size_t{1}
+                                : static_cast<std::size_t>(base::characterLength(plain, static_cast<int>(i), utf8));
+        for (std::size_t k = i; k < i + length; ++k)
+            if (!leftOut(plain[k])) name += plain[k];
+        i += length;
+        ++characters;
+    }
     return name;
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "markup/tag_case.h"
@@ -24,8 +23,10 @@ struct NameAnchor {
 // Every name anchor, in document order; the search goes on after each anchor's "</A>". An
 // anchor with no double quote inside its tag, or with no closing quote or "</A>", is skipped.
 std::vector<NameAnchor> FindNameAnchors(std::string_view text);
-// The names of every name anchor with quotes, those inside other anchors too.
-std::unordered_set<std::string> NameAnchorNames(std::string_view text);
+// The names of every name anchor with quotes, those inside other anchors too, in document order.
+std::vector<std::string_view> NameAnchorNames(std::string_view text);
+// The same for the anchors opening at the offsets given, in ascending order.
+std::vector<std::string_view> NameAnchorNames(std::string_view text, const std::vector<std::size_t>& openings);
 // True when the text begins, after blanks, with a name anchor.
 bool BeginsWithNameAnchor(std::string_view text);
 

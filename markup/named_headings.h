@@ -2,9 +2,12 @@
 // chosen levels.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "markup/selection.h"
@@ -12,30 +15,51 @@
 
 namespace markup {
 
-struct Insertion {
-    std::size_t at = 0;
-    std::string text;
-    bool operator==(const Insertion&) const = default;
+// Names the headings of a text level by level. The text's heading tags and name anchors are found
+// once; each level then sees the anchors that the levels before it put in: their names are taken,
+// and a heading whose text they already begin is left alone.
+class HeadingNamer {
+public:
+    HeadingNamer(std::string_view text, TextEncoding encoding);
+
+    // An opening name anchor in front of the text of each heading of the level (1 to 6) and its
+    // closing tag behind it, in the tag case. A heading that already begins with a name anchor is
+    // left alone, and so is one whose opening tag has no '>', that has no closing tag, or that runs
+    // into the next heading of its level. A name that an anchor of the text or an earlier heading
+    // holds gets the smallest number from 2 on.
+    void nameLevel(int level);
+
+    bool changed() const { return !insertions_.empty(); }
+    // The text with every anchor in.
+    std::string result() const;
+    // Where an offset of the text stands afterwards: behind every anchor put in before it.
+    int moved(int offset) const;
+
+private:
+    struct Insertion {
+        std::size_t at;
+        int name;   // index of the anchor's name, or CLOSING for the closing tag
+    };
+    static constexpr int CLOSING = -1;
+
+    std::size_t insertionSize(const Insertion& insertion) const;
+    const std::string& claim(std::string name);
+
+    std::string_view text_;
+    TextEncoding encoding_;
+    std::string anchorOpening_, anchorClosing_;
+    std::array<std::vector<std::size_t>, 7> openings_, closings_;   // by level
+    std::vector<std::string> names_;   // reserved for every heading: the views of used_ stay valid
+    std::unordered_set<std::string_view> used_;
+    std::unordered_map<std::string_view, int> nextNumber_;   // the names in use only grow
+    std::vector<Insertion> insertions_;                      // in ascending order; on one offset, by level
 };
 
-// The anchors that name the headings of one level (1 to 6), as insertions in document order: an
-// opening name anchor in front of each heading's text and its closing tag behind it, in the tag
-// case. A heading that already begins with a name anchor is left alone, and so is one whose
-// opening tag has no '>', that has no closing tag, or that runs into the next heading of its level.
-// A name that an anchor of the text or an earlier heading holds gets the smallest number from 2 on.
-std::vector<Insertion> HeadingAnchors(std::string_view text, int level, TextEncoding encoding);
-// The text with the insertions, which stand in ascending order.
-std::string WithInsertions(std::string_view text, const std::vector<Insertion>& insertions);
-// Where an offset of the text stands afterwards: behind every insertion made before it.
-int MovedOffset(int offset, const std::vector<Insertion>& insertions);
+// Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.
+int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level);
 
-// Names the headings of one level in the text and moves the selection with it. An empty text
-// gives "There is no text" and 1; otherwise 0.
-int NameHeadingLevel(std::string& text, platform::Selection& selection, int level, TextEncoding encoding);
-
-// Asks for the levels and names them, lowest first, each level seeing the anchors of the last.
-// The document takes all the anchors in one write; the selection moves with its text and the
-// view stays where it is.
+// Asks for the levels and names them, lowest first. The document takes all the anchors in one
+// write; the selection moves with its text and the view stays where it is.
 Outcome NameHeadings(platform::EditControl& edit);
 
 }   // namespace markup

@@ -295,5 +295,5 @@ TEST(TableOfContents, AfterNameHeadingsEveryLinkLeadsToItsOwnHeading) {
 
 TEST(NameAnchors, FindsEveryNameHeld) {
     const auto names = markup::NameAnchorNames("<A NAME=\"a\"><a name=\"b\">x</a></A> <A NAME=c> <A NAME=\"d");
-    EXPECT_EQ(names, (std::unordered_set<std::string>{"a", "b"}));
+    EXPECT_EQ(names, (std::vector<std::string_view>{"a", "b"}));
 }
