@@ -44,8 +44,8 @@ void copyPass(benchmark::State& state) {
 void delimitedToTable(benchmark::State& state) {
     const std::string& file = fileNamed(static_cast<int>(state.range(0)));
     const char delimiter = state.range(0) == 0 ? ',' : '\t';
-    const document::TableTags tags = {"<TABLE BORDER=1>", "</TABLE>", "<TR>", "</TR>",
-                                      "<TH>",             "</TH>",    "<TD>", "</TD>"};
+    const document::TableTags tags = {
+        "<TABLE BORDER=1>", "</TABLE>", "<TR>", "</TR>", "<TH>", "</TH>", "<TD>", "</TD>"};
     for (auto _ : state) {
         std::string table = document::DelimitedToTable(file, delimiter, true, true, tags);
         benchmark::DoNotOptimize(table.data());
