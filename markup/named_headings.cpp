@@ -46,8 +46,8 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
     for (const auto& openings : openings_) headings += openings.size();
     names_.reserve(headings);
     const std::vector<std::string_view> names = NameAnchorNames(text, anchors);
-    used_.reserve(names.size() + headings);
-    used_.insert(names.begin(), names.end());
+    used_ = NameSet(names.size() + headings);
+    for (const std::string_view name : names) used_.insert(name);
 }
 
 // The name is kept in names_ before it goes into used_, which holds views of it.
@@ -55,10 +55,10 @@ const std::string& HeadingNamer::claim(std::string name) {
     std::string& kept = names_.emplace_back(std::move(name));
     const auto [holder, fresh] = used_.insert(kept);
     if (fresh) return kept;
-    int& number = nextNumber_.try_emplace(*holder, 2).first->second;
+    int& number = nextNumber_.try_emplace(holder, 2).first->second;
     std::string numbered;
     do numbered = kept + std::to_string(number++);
-    while (used_.count(numbered) != 0);
+    while (used_.contains(numbered));
     kept = std::move(numbered);
     used_.insert(kept);
     return kept;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "markup/name_set.h"
 #include "markup/selection.h"
 #include "markup/tag_case.h"
 
@@ -50,7 +50,7 @@ private:
     std::string anchorOpening_, anchorClosing_;
     std::array<std::vector<std::size_t>, 7> openings_, closings_;   // by level
     std::vector<std::string> names_;   // reserved for every heading: the views of used_ stay valid
-    std::unordered_set<std::string_view> used_;
+    NameSet used_{0};
     std::unordered_map<std::string_view, int> nextNumber_;   // the names in use only grow
     std::vector<Insertion> insertions_;                      // in ascending order; on one offset, by level
 };

@@ -6,6 +6,7 @@
 
 #include "base/commands.h"
 #include "markup/name_anchors.h"
+#include "markup/name_set.h"
 #include "platform/messages.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
@@ -296,4 +297,20 @@ TEST(TableOfContents, AfterNameHeadingsEveryLinkLeadsToItsOwnHeading) {
 TEST(NameAnchors, FindsEveryNameHeld) {
     const auto names = markup::NameAnchorNames("<A NAME=\"a\"><a name=\"b\">x</a></A> <A NAME=c> <A NAME=\"d");
     EXPECT_EQ(names, (std::vector<std::string_view>{"a", "b"}));
+}
+
+TEST(NameSet, HoldsEachNameOnceAndGrowsPastWhatWasExpected) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 500; ++i) names.push_back("n" + std::to_string(i));
+    markup::NameSet set(4);
+    for (const std::string& name : names) EXPECT_TRUE(set.insert(name).second) << name;
+    const std::string again = "n42";
+    const auto [held, added] = set.insert(again);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(held.data(), names[42].data());   // the view first given is the one held
+    EXPECT_TRUE(set.contains("n499"));
+    EXPECT_FALSE(set.contains("n500"));
+    EXPECT_FALSE(set.contains(""));
+    EXPECT_TRUE(set.insert("").second);
+    EXPECT_TRUE(set.contains(""));
 }
