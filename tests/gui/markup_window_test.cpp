@@ -408,10 +408,10 @@ TEST_F(MarkupWindowTest, DelimitedTablesFromTheirMenus) {
                     gui_support::clickButton(options, "OK");
                 },
                 files);
-            auto* chooser = qobject_cast<QFileDialog*>(files);
-            ASSERT_NE(chooser, nullptr);
-            chooser->selectFile(QString::fromStdString(data));
-            static_cast<QDialog*>(chooser)->accept();
+            QLineEdit* name = gui_support::nameField(files);
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(data));
+            gui_support::pressAccept(files);
         });
         window->actionFor(c.command)->trigger();
         EXPECT_EQ(optionsCaption, "Insert Table");
