@@ -7,7 +7,6 @@
 
 #include "bench/qt_bench_support.h"
 #include "markup/named_headings.h"
-#include "markup/prompts.h"
 #include "markup/table_of_contents.h"
 
 namespace {
@@ -16,18 +15,6 @@ using bench_support::control;
 
 constexpr int HEADINGS = 1000;
 constexpr std::size_t PAGE_BYTES = 32000;
-
-// The heading dialog answered with All, as the user would.
-class AllLevels final : public markup::Prompts {
-public:
-    std::optional<std::string> text(std::string, markup::Browse) override { return std::nullopt; }
-    std::optional<std::uint16_t> number(std::string_view) override { return std::nullopt; }
-    std::optional<markup::NameValue> nameValue(const markup::NameValue&) override { return std::nullopt; }
-    std::optional<markup::FontSizeValues> fontSize(markup::FontSizeMode) override { return std::nullopt; }
-    std::optional<markup::RuleSize> rule(const markup::RuleSize&) override { return std::nullopt; }
-    std::optional<markup::HeadingRange> headingRange() override { return markup::HeadingRange{1, 6}; }
-    std::optional<markup::TableHeadings> tableHeadings() override { return std::nullopt; }
-};
 
 // 1 000 headings of every level, with a paragraph after each, filling 32 000 bytes.
 const std::string& page() {
@@ -45,8 +32,6 @@ const std::string& page() {
 }
 
 platform::EditControl& edit() {
-    static AllLevels answers;
-    markup::installPrompts(&answers);
     auto& e = control();
     e.setLimit(1 << 20);   // the page, its anchors and its contents together pass the editor's limit
     return e;
@@ -54,7 +39,7 @@ platform::EditControl& edit() {
 
 void nameHeadings(platform::EditControl& e) {
     platform::UndoGroup oneStep(e);
-    markup::NameHeadings(e);
+    markup::NameHeadingRange(e, {1, 6});   // the dialog answered with All
 }
 
 void tableOfContents(platform::EditControl& e) {

@@ -149,15 +149,18 @@ int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level) {
 
 Outcome NameHeadings(platform::EditControl& edit) {
     const auto range = prompts().headingRange();
-    if (!range) return Outcome::Cancelled;
-    if (!isLevel(range->from) || !isLevel(range->to)) {
+    return range ? NameHeadingRange(edit, *range) : Outcome::Cancelled;
+}
+
+Outcome NameHeadingRange(platform::EditControl& edit, const HeadingRange& range) {
+    if (!isLevel(range.from) || !isLevel(range.to)) {
         base::MessageBox("Valid values only please between 1 and 6", "Invalid Values", base::MB_OK);
         return Outcome::Warned;
     }
     platform::WaitCursor waiting;
     const std::string before = DocumentText(edit);
     HeadingNamer namer(before, EncodingOf(edit));
-    for (int level = range->from; level <= range->to; ++level) NameHeadingLevel(namer, before, level);
+    for (int level = range.from; level <= range.to; ++level) NameHeadingLevel(namer, before, level);
     if (!namer.changed()) return Outcome::Done;
     // The whole text is replaced: the control takes that faster than a stretch of nearly all of it.
     const platform::Selection selection = edit.selection();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "markup/name_set.h"
+#include "markup/prompts.h"
 #include "markup/selection.h"
 #include "markup/tag_case.h"
 
@@ -58,8 +59,11 @@ private:
 // Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.
 int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level);
 
-// Asks for the levels and names them, lowest first. The document takes all the anchors in one
-// write; the selection moves with its text and the view stays where it is.
+// Asks for the levels, then NameHeadingRange.
 Outcome NameHeadings(platform::EditControl& edit);
+// Names the levels of the range, lowest first; levels outside 1 to 6 give "Valid values only
+// please between 1 and 6". The document takes all the anchors in one write; the selection moves
+// with its text and the view stays where it is.
+Outcome NameHeadingRange(platform::EditControl& edit, const HeadingRange& range);
 
 }   // namespace markup
