@@ -36,10 +36,6 @@ public:
         at_ += piece.text.size();
     }
     void put(char c) { *at_++ = c; }
-    void put(const char* bytes, std::size_t count) {
-        std::memcpy(at_, bytes, count);
-        at_ += count;
-    }
     void lineEnd() {
         put('\r');
         put('\n');
@@ -62,10 +58,17 @@ public:
           rowHeadings_(firstRowHeadings),
           columnHeadings_(firstColumnHeadings),
           out_(bound(text.size(), tags)) {
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            pieces_[i].text = tags[i];
-            std::copy_n(tags[i].data(), std::min(tags[i].size(), Piece::SLOT), pieces_[i].slot.data());
-        }
+        for (std::size_t i = 0; i < tags.size(); ++i) fill(pieces_[i], tags[i]);
+        // Between two cells of a row: the cell's closing tag and the next one's opening tag, by
+        // whether the row is the first and the cell the first of its row.
+        for (const bool firstRow : {false, true})
+            for (const bool firstCell : {false, true}) {
+                const bool closing = (firstRow && rowHeadings_) || (firstCell && columnHeadings_);
+                const bool opening = firstRow && rowHeadings_;
+                std::string& text = cellBreakTexts_[firstRow * 2 + firstCell];
+                text = tags[closing ? HEADING_END : DATA_END] + tags[opening ? HEADING : DATA];
+                fill(cellBreaks_[firstRow * 2 + firstCell], text);
+            }
         const char quote = delimiter == COMMA_DELIMITER ? '"' : delimiter;
         const std::array<char, 4> specials = {delimiter, '\r', '\n', quote};
         for (std::size_t i = 0; i < specials.size(); ++i) {
@@ -91,6 +94,11 @@ private:
         const std::size_t close = std::max(t[HEADING_END].size(), t[DATA_END].size());
         const std::size_t lineEnd = close + t[ROW_END].size() + 2 + t[ROW].size() + open;
         return size * std::max(lineEnd, close + open + 1) + t[TABLE].size() + 2 + lineEnd + t[TABLE_END].size();
+    }
+
+    static void fill(Piece& piece, std::string_view text) {
+        piece.text = text;
+        std::copy_n(text.data(), std::min(text.size(), Piece::SLOT), piece.slot.data());
     }
 
     bool headingCell() const { return (firstRow_ && rowHeadings_) || (firstCell_ && columnHeadings_); }
@@ -124,9 +132,9 @@ private:
         if (c != delimiter_) {
             out_.put(c);
         } else if (at_ < end_ && !lineEndAt(at_)) {   // a delimiter at a line's end makes no cell
-            closeCell();
+            out_.put(cellBreaks_[firstRow_ * 2 + firstCell_]);
             firstCell_ = false;
-            openCell();
+            fieldStart_ = true;
         }
     }
 
@@ -181,21 +189,20 @@ private:
 
     // From the opening quote to the closing one, or to the end of the text when there is none.
     void quotedField() {
-        ++at_;
-        fieldStart_ = false;
-        while (at_ < end_) {
-            const auto* quote = static_cast<const char*>(std::memchr(at_, '"', static_cast<std::size_t>(end_ - at_)));
-            const char* stop = quote ? quote : end_;
-            out_.put(at_, static_cast<std::size_t>(stop - at_));
-            if (!quote) {
-                at_ = end_;
-                return;
-            }
-            at_ = quote + 1;
-            if (at_ == end_ || *at_ != '"') return;
-            out_.put('"');   // "" stands for one quote
-            ++at_;
+        const char* from = at_ + 1;
+        const char* const end = end_;
+        char* to = out_.cursor();
+        for (;;) {
+            while (from < end && *from != '"') *to++ = *from++;   // quoted fields are short
+            if (from == end) break;
+            ++from;
+            if (from == end || *from != '"') break;
+            *to++ = '"';   // "" stands for one quote
+            ++from;
         }
+        at_ = from;
+        out_.cursor() = to;
+        fieldStart_ = false;
     }
 
     const char* at_;
@@ -203,6 +210,8 @@ private:
     char delimiter_;
     bool rowHeadings_, columnHeadings_;
     std::array<Piece, 8> pieces_{};
+    std::array<std::string, 4> cellBreakTexts_;
+    std::array<Piece, 4> cellBreaks_{};
     std::array<bool, 256> special_{};
     std::array<std::uint64_t, 4> patterns_{};
     Output out_;
