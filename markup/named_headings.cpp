@@ -65,6 +65,7 @@ const std::string& HeadingNamer::claim(std::string name) {
 }
 
 void HeadingNamer::nameLevel(int level) {
+    if (!isLevel(level)) return;
     const std::vector<std::size_t>& openings = openings_[level];
     const std::vector<std::size_t>& closings = closings_[level];
     std::vector<Insertion> added;
