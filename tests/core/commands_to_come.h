@@ -8,7 +8,6 @@
 
 namespace testing_support {
 
-inline const std::set<int> COMMANDS_TO_COME = {
-};
+inline const std::set<int> COMMANDS_TO_COME = {};
 
 }   // namespace testing_support
