@@ -3,18 +3,22 @@
 
 #include "dialogs/font_dialogs.h"
 #include "dialogs/form_dialog.h"
+#include "dialogs/heading_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/link_dialogs.h"
 #include "dialogs/owner_details_dialog.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/table_dialog.h"
+#include "dialogs/table_insert_dialog.h"
 #include "platform/platform.h"
 #include "resources/font_templates.h"
 #include "resources/form_template.h"
+#include "resources/heading_template.h"
 #include "resources/image_template.h"
 #include "resources/link_templates.h"
 #include "resources/owner_template.h"
 #include "resources/prompt_templates.h"
+#include "resources/table_insert_template.h"
 #include "resources/table_template.h"
 
 namespace dialogs {
@@ -82,6 +86,19 @@ std::optional<markup::TableParameters> DialogPrompts::table(const markup::TableP
 void DialogPrompts::ownerDetails(const std::function<void(const markup::OwnerDetails&)>& insert) {
     OwnerDetailDlgProc procedure(insert);
     static_cast<void>(platform::ui().runDialog(resources::OwnerDetailDlgBox, procedure));
+}
+
+std::optional<markup::HeadingRange> DialogPrompts::headingRange() {
+    HeadingDlgProc procedure;
+    if (platform::ui().runDialog(resources::HeadingDlgBox, procedure) == 0) return std::nullopt;
+    return procedure.range();
+}
+
+// Any result but Cancel goes on, as the table is then made with the options as they stand.
+std::optional<markup::TableHeadings> DialogPrompts::tableHeadings() {
+    TableInsertDlgProc procedure;
+    if (platform::ui().runDialog(resources::TableInsertDlgBox, procedure) == 0) return std::nullopt;
+    return procedure.headings();
 }
 
 DialogPrompts& dialogPrompts() {

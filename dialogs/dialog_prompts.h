@@ -17,6 +17,8 @@ public:
     std::optional<markup::FormAnswer> form() override;
     std::optional<markup::TableParameters> table(const markup::TableParameters& initial) override;
     void ownerDetails(const std::function<void(const markup::OwnerDetails&)>& insert) override;
+    std::optional<markup::HeadingRange> headingRange() override;
+    std::optional<markup::TableHeadings> tableHeadings() override;
 };
 
 // The program's one instance.

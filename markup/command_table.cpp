@@ -10,16 +10,20 @@
 #include "markup/attributes.h"
 #include "markup/blank_table.h"
 #include "markup/colours.h"
+#include "markup/delimited_tables.h"
 #include "markup/entities.h"
 #include "markup/font_size.h"
 #include "markup/form.h"
 #include "markup/image.h"
 #include "markup/link_commands.h"
 #include "markup/make_list.h"
+#include "markup/named_headings.h"
 #include "markup/prompted_commands.h"
 #include "markup/remove_html.h"
 #include "markup/signature.h"
+#include "markup/table_of_contents.h"
 #include "markup/wrap_tags.h"
+#include "platform/platform.h"
 
 namespace markup {
 namespace {
@@ -77,6 +81,14 @@ Outcome blankTable(EditControl& e, const MarkupCommand&) { return InsertBlankTab
 Outcome ownerDetails(EditControl& e, const MarkupCommand&) { return OwnerDetailsCommand(e); }
 
 Outcome boldAndItalics(EditControl& e, const MarkupCommand&) { return WrapTagPair(e, "B", "I", InlineBreaks); }
+Outcome nameHeadings(EditControl& e, const MarkupCommand&) { return NameHeadings(e); }
+Outcome commaTable(EditControl& e, const MarkupCommand&) { return DelimitedTableCommand(e, document::COMMA_DELIMITER); }
+Outcome tabTable(EditControl& e, const MarkupCommand&) { return DelimitedTableCommand(e, document::TAB_DELIMITER); }
+Outcome tableOfContents(EditControl& e, const MarkupCommand&) {
+    platform::WaitCursor waiting;
+    InsertTableOfContents(e);
+    return Outcome::Done;
+}
 
 constexpr MarkupCommand tag(int number, const char* name) { return {number, wrapTag, name, "", InlineBreaks}; }
 constexpr MarkupCommand block(int number, const char* name) { return {number, wrapTag, name, "", BlockBreaks}; }
@@ -388,6 +400,14 @@ constexpr MarkupCommand MARKUP_COMMANDS[] = {
     own(CMD_FORM, form),
     own(CMD_INSERT_BLANK_TABLE, blankTable),
     own(CMD_OWNER_DETAILS, ownerDetails),
+
+    // Named headings and the table of contents.
+    own(CMD_NAME_HEADINGS, nameHeadings),
+    own(CMD_TABLE_OF_CONTENTS, tableOfContents),
+
+    // Tables from delimited files.
+    own(CMD_INSERT_COMMA_DELIMITED_TABLE, commaTable),
+    own(CMD_INSERT_TAB_DELIMITED_TABLE, tabTable),
 };
 
 constexpr bool numbersUnique() {

@@ -33,6 +33,14 @@ struct FontSizeValues {
 struct RuleSize {
     std::uint16_t size = 0, width = 0;
 };
+// The heading levels to name, as typed: the command checks that they lie in 1 to 6.
+struct HeadingRange {
+    std::uint16_t from = 1, to = 6;
+};
+// Which cells of a table made from a file are heading cells.
+struct TableHeadings {
+    bool firstRow = false, firstColumn = false;
+};
 
 // The link dialog asks for a target (history list HREF), the name dialog for a name (NAME).
 enum class LinkKind { Reference, Name };
@@ -79,6 +87,10 @@ public:
     virtual std::optional<TableParameters> table(const TableParameters& initial) = 0;
     // The owner details dialog, open until OK; each Insert hands the details to insert.
     virtual void ownerDetails(const std::function<void(const OwnerDetails&)>& insert) = 0;
+    // All levels, or the first and last level typed (unsigned, 0 when no number); nothing on Cancel.
+    virtual std::optional<HeadingRange> headingRange() = 0;
+    // The heading options of a table made from a delimited file, both off at first; nothing on Cancel.
+    virtual std::optional<TableHeadings> tableHeadings() = 0;
 };
 
 Prompts& prompts();

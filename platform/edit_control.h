@@ -48,6 +48,10 @@ public:
     virtual void setSelection(int start, int end) = 0;
     // Undoable. Refused whole (returns false, raises out-of-space) when the result would pass the limit.
     virtual bool replaceSelection(std::string_view text) = 0;
+    // Replaces the bytes from start to end (clamped, put in order), then selects `after` (clamped)
+    // without bringing it into view: a command on the whole text leaves the view where it was.
+    // Undoable; refused whole as replaceSelection is, the selection then unchanged.
+    virtual bool replaceRange(int start, int end, std::string_view text, Selection after) = 0;
 
     virtual int lineCount() const = 0;           // never 0: an empty text has one empty line
     virtual int lineIndex(int line) const = 0;   // offset of the line's first byte, -1 past the last line

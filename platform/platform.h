@@ -63,4 +63,13 @@ public:
 Platform& ui();
 void installPlatform(Platform* platform);
 
+// The wait cursor while it lives, the previous cursor after.
+class WaitCursor {
+public:
+    WaitCursor() { ui().setWaitCursor(true); }
+    ~WaitCursor() { ui().setWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }   // namespace platform

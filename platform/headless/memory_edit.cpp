@@ -72,6 +72,27 @@ bool MemoryEdit::replaceSelection(std::string_view text) {
     return true;
 }
 
+bool MemoryEdit::replaceRange(int start, int end, std::string_view text, Selection after) {
+    const Selection kept = selection_;
+    setSelection(start, end);
+    const Selection range = selection_;
+    selection_ = kept;
+    const int removed = range.end - range.start;
+    if (length() - removed + static_cast<int>(text.size()) > limit_) {
+        if (listener_) listener_->editOutOfSpace();
+        return false;
+    }
+    if (removed == 0 && text.empty()) {
+        setSelection(after.start, after.end);
+        return true;
+    }
+    remember();
+    text_.replace(range.start, removed, text);
+    setSelection(after.start, after.end);
+    changed();
+    return true;
+}
+
 int MemoryEdit::lineCount() const { return base::lineCountOf(text_); }
 int MemoryEdit::lineIndex(int line) const { return base::lineStartOf(text_, line); }
 int MemoryEdit::lineFromOffset(int offset) const { return base::lineOfOffset(text_, std::clamp(offset, 0, length())); }

@@ -20,6 +20,7 @@ public:
     int caret() const override { return caret_; }
     void setSelection(int start, int end) override;
     bool replaceSelection(std::string_view text) override;
+    bool replaceRange(int start, int end, std::string_view text, Selection after) override;
 
     int lineCount() const override;
     int lineIndex(int line) const override;

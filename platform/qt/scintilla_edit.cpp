@@ -285,6 +285,33 @@ bool ScintillaEdit::replaceSelection(std::string_view text) {
     return true;
 }
 
+// Neither the target replacement nor the anchor and caret calls scroll; the first visible line
+// and the horizontal offset are put back because deleting the lines at the top moves the view.
+bool ScintillaEdit::replaceRange(int start, int end, std::string_view text, Selection after) {
+    Batch batch(*this);
+    const int n = length();
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, 0, n);
+    if (start > end) std::swap(start, end);
+    if (!fits(static_cast<int>(text.size()), end - start)) {
+        refuse();
+        return false;
+    }
+    const auto firstLine = static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const auto xOffset = static_cast<unsigned long>(SendScintilla(SCI_GETXOFFSET));
+    UndoGroup group(*this);
+    if (start != end || !text.empty()) {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
+    }
+    const int now = length();
+    SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(std::clamp(std::min(after.start, after.end), 0, now)));
+    SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(std::clamp(std::max(after.start, after.end), 0, now)));
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, firstLine);
+    SendScintilla(SCI_SETXOFFSET, xOffset);
+    return true;
+}
+
 int ScintillaEdit::lineCount() const { return static_cast<int>(SendScintilla(SCI_GETLINECOUNT)); }
 
 int ScintillaEdit::lineIndex(int line) const {

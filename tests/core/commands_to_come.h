@@ -8,11 +8,6 @@
 
 namespace testing_support {
 
-inline const std::set<int> COMMANDS_TO_COME = {
-    base::CMD_NAME_HEADINGS,
-    base::CMD_TABLE_OF_CONTENTS,
-    base::CMD_INSERT_COMMA_DELIMITED_TABLE,
-    base::CMD_INSERT_TAB_DELIMITED_TABLE,
-};
+inline const std::set<int> COMMANDS_TO_COME = {};
 
 }   // namespace testing_support

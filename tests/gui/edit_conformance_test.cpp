@@ -118,6 +118,27 @@ TYPED_TEST(EditConformance, ReplacesTheSelectionOnceAndUndoably) {
     EXPECT_EQ(this->recorder.seen.size(), 2u);
 }
 
+TYPED_TEST(EditConformance, ReplacesARangeAndSetsTheSelectionAfter) {
+    this->load("<H1>a</H1>xyz");
+    this->select(11, 12);
+    EXPECT_TRUE(this->edit->replaceRange(4, 5, "<A>a</A>", {18, 19}));
+    EXPECT_EQ(this->edit->text(), "<H1><A>a</A></H1>xyz");
+    EXPECT_EQ(this->edit->selection(), (Selection{18, 19}));
+    EXPECT_EQ(this->recorder.seen, (std::vector<std::string>{"<H1><A>a</A></H1>xyz"}));
+    this->edit->undo();
+    EXPECT_EQ(this->edit->text(), "<H1>a</H1>xyz");
+
+    EXPECT_TRUE(this->edit->replaceRange(99, 3, "", {-5, 2}));   // clamped and put in order
+    EXPECT_EQ(this->edit->text(), "<H1");
+    EXPECT_EQ(this->edit->selection(), (Selection{0, 2}));
+
+    this->edit->setLimit(5);
+    EXPECT_FALSE(this->edit->replaceRange(0, 0, "abc", {0, 0}));
+    EXPECT_EQ(this->edit->text(), "<H1");
+    EXPECT_EQ(this->edit->selection(), (Selection{0, 2}));
+    EXPECT_EQ(this->recorder.outOfSpace, 1);
+}
+
 TYPED_TEST(EditConformance, UndoGroupsNestAndTakeBackAsOne) {
     this->load("abc");
     {

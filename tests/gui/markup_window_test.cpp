@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -352,4 +353,68 @@ TEST_F(MarkupWindowTest, TextPromptBrowseLinksAndEnterAccepts) {
     window->actionFor(2063)->trigger();   // Background Sound, a prompt with Browse
     EXPECT_TRUE(fieldFocused);
     EXPECT_EQ(window->edit()->text(), "<BGSOUND src=\"sounds/sound%20one.wav\">");
+}
+
+TEST_F(MarkupWindowTest, NameHeadingsThenTableOfContentsFromTheToolsMenu) {
+    setState("|<h1>Intro</h1>\r\n<H2>A Long Heading Here</H2>");
+    bool fieldsDisabledAtFirst = false;
+    gui_support::whenModal([&](QWidget* dialog) {
+        auto* from = dialog->findChild<QLineEdit*>("control103");
+        auto* to = dialog->findChild<QLineEdit*>("control104");
+        fieldsDisabledAtFirst = !from->isEnabled() && !to->isEnabled();
+        dialog->findChild<QRadioButton*>("control102")->click();
+        from->setText("1");
+        to->setText("2");
+        gui_support::clickButton(dialog, "Ok");
+    });
+    window->actionFor(521)->trigger();
+    EXPECT_TRUE(fieldsDisabledAtFirst);
+    EXPECT_EQ(window->edit()->text(),
+              "<h1><A NAME=\"Intro\">Intro</A></h1>\r\n"
+              "<H2><A NAME=\"ALongHeadi\">A Long Heading Here</A></H2>");
+    window->edit()->undo();
+    EXPECT_EQ(window->edit()->text(), "<h1>Intro</h1>\r\n<H2>A Long Heading Here</H2>");
+    window->edit()->redo();
+    window->edit()->setSelection(0, 0);
+
+    window->actionFor(52)->trigger();
+    EXPECT_EQ(state(),
+              "<A HREF=\"#Intro\">Intro</A>\r\n<A HREF=\"#ALongHeadi\">A Long Heading Here</A>\r\n|"
+              "<h1><A NAME=\"Intro\">Intro</A></h1>\r\n<H2><A NAME=\"ALongHeadi\">A Long Heading Here</A></H2>");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MarkupWindowTest, DelimitedTablesFromTheirMenus) {
+    const std::string data = dir.file("data.csv");
+    testing_support::writeFile(data, "\"a,1\",b\nc,d\n");
+    struct Case {
+        int command;
+        bool firstRow;
+        std::string table;
+    };
+    const Case cases[] = {
+        {868, true, "<TABLE BORDER=1>\r\n<TR><TH>a,1</TH><TH>b</TH></TR>\r\n<TR><TD>c</TD><TD>d</TD></TR>\r\n</TABLE>"},
+        {869, false, "<TABLE BORDER=1>\r\n<TR><TD>\"a,1\",b</TD></TR>\r\n<TR><TD>c,d</TD></TR>\r\n</TABLE>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        setState("x|");
+        QString optionsCaption;
+        gui_support::whenModal([&](QWidget* files) {
+            gui_support::whenModal(
+                [&](QWidget* options) {
+                    optionsCaption = options->windowTitle();
+                    if (c.firstRow) options->findChild<QCheckBox*>("control103")->click();
+                    gui_support::clickButton(options, "OK");
+                },
+                files);
+            QLineEdit* name = gui_support::nameField(files);
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(data));
+            gui_support::pressAccept(files);
+        });
+        window->actionFor(c.command)->trigger();
+        EXPECT_EQ(optionsCaption, "Insert Table");
+        EXPECT_EQ(state(), "x" + c.table + "|");
+    }
 }

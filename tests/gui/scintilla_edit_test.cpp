@@ -88,6 +88,18 @@ TEST_F(ScintillaEditTest, EnterTypesCrLfAndTabATab) {
     EXPECT_EQ(counter.changes, 2);
 }
 
+TEST_F(ScintillaEditTest, ARangeReplacedFarFromTheViewLeavesTheViewWhereItWas) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "<H1>line " + std::to_string(i) + "</H1>\r\n";
+    load(text);
+    edit.setFirstVisibleLine(200);
+    const int first = edit.firstVisibleLine();
+    EXPECT_TRUE(edit.replaceRange(4, static_cast<int>(text.size()) - 7, text.substr(4, text.size() - 11) + "x",
+                                  {static_cast<int>(text.size()) - 1, static_cast<int>(text.size()) - 1}));
+    EXPECT_EQ(edit.firstVisibleLine(), first);
+    EXPECT_EQ(edit.selection(), (Selection{static_cast<int>(text.size()) - 1, static_cast<int>(text.size()) - 1}));
+}
+
 TEST_F(ScintillaEditTest, ShowsUtf8WhileTheTextIsValidUtf8) {
     load("caf\xC3\xA9");
     EXPECT_TRUE(edit.showsUtf8());

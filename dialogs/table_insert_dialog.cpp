@@ -1,0 +1,28 @@
+// The heading options dialog of the delimited tables.
+#include "dialogs/table_insert_dialog.h"
+
+#include "platform/messages.h"
+#include "resources/table_insert_template.h"
+
+namespace dialogs {
+
+using namespace resources;
+using platform::DialogHost;
+
+void TableInsertDlgProc::onInit(DialogHost& host) {
+    host.setChecked(IDC_TABLE_FIRST_ROW, false);
+    host.setChecked(IDC_TABLE_FIRST_COLUMN, false);
+}
+
+// The boxes tick themselves when clicked; each option follows its box.
+void TableInsertDlgProc::onCommand(DialogHost& host, int id, int) {
+    switch (id) {
+    case IDC_TABLE_FIRST_ROW: headings_.firstRow = host.isChecked(IDC_TABLE_FIRST_ROW); break;
+    case IDC_TABLE_FIRST_COLUMN: headings_.firstColumn = host.isChecked(IDC_TABLE_FIRST_COLUMN); break;
+    case platform::IDOK: host.end(1); break;
+    case platform::IDCANCEL: host.end(0); break;
+    default: break;
+    }
+}
+
+}   // namespace dialogs

@@ -1,0 +1,67 @@
+// Tables from delimited files: choosing the file, the heading options, the insertion.
+#include "markup/delimited_tables.h"
+
+#include "base/app_state.h"
+#include "base/message_boxes.h"
+#include "document/document_file.h"
+#include "document/file_dialogs.h"
+#include "markup/prompts.h"
+#include "markup/tag_case.h"
+#include "platform/profile.h"
+
+namespace markup {
+namespace {
+
+// "All Files  (*.*)" in the open dialog's list.
+constexpr int OPEN_FILTER_ALL_FILES = 3;
+
+}   // namespace
+
+// The tag texts are ASCII: either encoding gives the same case.
+document::TableTags CasedTableTags() {
+    document::TableTags tags;
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        tags[i] = ApplyTagCase(document::TABLE_TAG_TEXTS[i], TextEncoding::Ansi);
+    return tags;
+}
+
+int InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter, bool firstRowHeadings,
+                        bool firstColumnHeadings) {
+    const auto bytes = document::ReadDocumentFile(path);
+    if (!bytes) return 0;
+    if (static_cast<long>(bytes->size()) + edit.length() > document::INSERT_LIMIT) {
+        base::ShowSizeLimitMessage();
+        return 0;
+    }
+    const SelectionSpan selection = GetSelectionSpan(edit);
+    SetSelection(edit, selection.start, selection.start);
+    const std::string table =
+        document::DelimitedToTable(*bytes, delimiter, firstRowHeadings, firstColumnHeadings, CasedTableTags());
+    if (ReplaceSelection(edit, table) == Outcome::Refused) {
+        SetSelection(edit, selection.start, selection.end);
+        return 0;
+    }
+    return 1;
+}
+
+int InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter) {
+    const auto headings = prompts().tableHeadings();
+    if (!headings) return 1;
+    return InsertTableFromFile(edit, path, delimiter, headings->firstRow, headings->firstColumn);
+}
+
+Outcome DelimitedTableCommand(platform::EditControl& edit, char delimiter) {
+    base::AppState& s = base::app();
+    s.lastDirectory = platform::GetPrivateProfileString("General", "OpenPath", "", s.settingsPath);
+    s.pickedPath.clear();
+    s.pickedTitle.clear();
+    const auto chosen = document::ChooseOpenFile(s.lastDirectory, OPEN_FILTER_ALL_FILES);
+    if (!chosen) return Outcome::Cancelled;
+    s.pickedPath = chosen->path;
+    s.pickedTitle = chosen->title;
+    if (InsertDelimitedTable(edit, s.pickedPath, delimiter)) return Outcome::Done;
+    base::WarnBox("Could not translate file %s!", s.pickedTitle);
+    return Outcome::Refused;
+}
+
+}   // namespace markup

@@ -1,0 +1,173 @@
+// Naming headings: the heading tags found once, the unique names, the one write.
+#include "markup/named_headings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/ascii_case.h"
+#include "base/message_box.h"
+#include "markup/name_anchors.h"
+#include "markup/prompts.h"
+#include "platform/platform.h"
+
+namespace markup {
+namespace {
+
+constexpr int FIRST_LEVEL = 1;
+constexpr int LAST_LEVEL = 6;
+constexpr std::size_t CLOSING_LENGTH = 5;   // "</H1>"
+
+bool isLevel(int level) { return level >= FIRST_LEVEL && level <= LAST_LEVEL; }
+char lower(char c) { return static_cast<char>(c | 0x20); }   // for ASCII letters only
+int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
+
+}   // namespace
+
+// Every '<' is looked at once: "<Hn" opens a heading of level n, "</Hn>" closes one, "<A NAME="
+// opens a name anchor.
+HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_(text), encoding_(encoding) {
+    anchorOpening_ = "<" + ApplyTagCase("A NAME", encoding) + "=\"";
+    anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
+    std::vector<std::size_t> anchors;
+    const std::size_t size = text.size();
+    for (std::size_t at = 0; at + 2 < size; ++at) {
+        if (text[at] != '<') continue;
+        const char next = lower(text[at + 1]);
+        if (next == 'h' && levelDigit(text[at + 2])) {
+            openings_[levelDigit(text[at + 2])].push_back(at);
+        } else if (text[at + 1] == '/' && at + 4 < size && lower(text[at + 2]) == 'h' && levelDigit(text[at + 3]) &&
+                   text[at + 4] == '>') {
+            closings_[levelDigit(text[at + 3])].push_back(at);
+        } else if (next == 'a' && base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) {
+            anchors.push_back(at);
+        }
+    }
+    std::size_t headings = 0;
+    for (const auto& openings : openings_) headings += openings.size();
+    names_.reserve(headings);
+    const std::vector<std::string_view> names = NameAnchorNames(text, anchors);
+    used_ = NameSet(names.size() + headings);
+    for (const std::string_view name : names) used_.insert(name);
+}
+
+// The name is kept in names_ before it goes into used_, which holds views of it.
+const std::string& HeadingNamer::claim(std::string name) {
+    std::string& kept = names_.emplace_back(std::move(name));
+    const auto [holder, fresh] = used_.insert(kept);
+    if (fresh) return kept;
+    int& number = nextNumber_.try_emplace(holder, 2).first->second;
+    std::string numbered;
+    do numbered = kept + std::to_string(number++);
+    while (used_.contains(numbered));
+    kept = std::move(numbered);
+    used_.insert(kept);
+    return kept;
+}
+
+void HeadingNamer::nameLevel(int level) {
+    if (!isLevel(level)) return;
+    const std::vector<std::size_t>& openings = openings_[level];
+    const std::vector<std::size_t>& closings = closings_[level];
+    std::vector<Insertion> added;
+    added.reserve(2 * openings.size());
+    auto closing = closings.begin();
+    auto earlier = insertions_.begin();   // the anchors of the levels before, passed as the scan goes on
+    for (std::size_t k = 0; k < openings.size(); ++k) {
+        const std::size_t at = openings[k];
+        const void* end = std::memchr(text_.data() + at + 2, '>', text_.size() - at - 2);
+        if (!end) break;   // no later heading has a '>' either
+        const auto textStart = static_cast<std::size_t>(static_cast<const char*>(end) - text_.data()) + 1;
+        while (closing != closings.end() && *closing < textStart) ++closing;
+        if (closing == closings.end()) break;                                  // nor a closing tag
+        if (k + 1 < openings.size() && *closing > openings[k + 1]) continue;   // runs into the next heading
+        const std::string_view heading = text_.substr(textStart, *closing - textStart);
+        while (earlier != insertions_.end() && earlier->at < textStart) ++earlier;
+        bool named = false;   // an earlier level's anchor already begins the text
+        for (auto i = earlier; i != insertions_.end() && i->at == textStart && !named; ++i) named = i->name != CLOSING;
+        if (named || BeginsWithNameAnchor(heading)) continue;
+        claim(AnchorName(heading, encoding_));
+        added.push_back({textStart, static_cast<int>(names_.size() - 1)});
+        added.push_back({*closing, CLOSING});
+    }
+    std::vector<Insertion> merged;
+    merged.reserve(insertions_.size() + added.size());
+    std::merge(insertions_.begin(), insertions_.end(), added.begin(), added.end(), std::back_inserter(merged),
+               [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
+    insertions_ = std::move(merged);
+}
+
+std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
+    return insertion.name == CLOSING ? anchorClosing_.size()
+                                     : anchorOpening_.size() + names_[insertion.name].size() + 2;
+}
+
+namespace {
+
+char* put(char* to, std::string_view bytes) {
+    std::memcpy(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+}
+
+}   // namespace
+
+// Sized first, then written through a pointer.
+std::string HeadingNamer::result() const {
+    std::size_t size = text_.size();
+    for (const Insertion& i : insertions_) size += insertionSize(i);
+    std::string out(size, '\0');
+    char* to = out.data();
+    std::size_t copied = 0;
+    for (const Insertion& i : insertions_) {
+        to = put(to, text_.substr(copied, i.at - copied));
+        if (i.name == CLOSING) {
+            to = put(to, anchorClosing_);
+        } else {
+            to = put(put(put(to, anchorOpening_), names_[i.name]), "\">");
+        }
+        copied = i.at;
+    }
+    put(to, text_.substr(copied));
+    return out;
+}
+
+int HeadingNamer::moved(int offset) const {
+    int moved = offset;
+    for (const Insertion& i : insertions_) {
+        if (static_cast<int>(i.at) >= offset) break;
+        moved += static_cast<int>(insertionSize(i));
+    }
+    return moved;
+}
+
+int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level) {
+    if (text.empty()) {
+        base::MessageBox("There is no text", "Error in HTML Definition", base::MB_OK);
+        return 1;
+    }
+    namer.nameLevel(level);
+    return 0;
+}
+
+Outcome NameHeadings(platform::EditControl& edit) {
+    const auto range = prompts().headingRange();
+    return range ? NameHeadingRange(edit, *range) : Outcome::Cancelled;
+}
+
+Outcome NameHeadingRange(platform::EditControl& edit, const HeadingRange& range) {
+    if (!isLevel(range.from) || !isLevel(range.to)) {
+        base::MessageBox("Valid values only please between 1 and 6", "Invalid Values", base::MB_OK);
+        return Outcome::Warned;
+    }
+    platform::WaitCursor waiting;
+    const std::string before = DocumentText(edit);
+    HeadingNamer namer(before, EncodingOf(edit));
+    for (int level = range.from; level <= range.to; ++level) NameHeadingLevel(namer, before, level);
+    if (!namer.changed()) return Outcome::Done;
+    // The whole text is replaced: the control takes that faster than a stretch of nearly all of it.
+    const platform::Selection selection = edit.selection();
+    const platform::Selection moved{namer.moved(selection.start), namer.moved(selection.end)};
+    return edit.replaceRange(0, static_cast<int>(before.size()), namer.result(), moved) ? Outcome::Done
+                                                                                        : Outcome::Refused;
+}
+
+}   // namespace markup

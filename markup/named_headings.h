@@ -1,0 +1,69 @@
+// Name Headings: a name anchor, named after the heading's text, inside every heading of the
+// chosen levels.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "markup/name_set.h"
+#include "markup/prompts.h"
+#include "markup/selection.h"
+#include "markup/tag_case.h"
+
+namespace markup {
+
+// Names the headings of a text level by level. The text's heading tags and name anchors are found
+// once; each level then sees the anchors that the levels before it put in: their names are taken,
+// and a heading whose text they already begin is left alone.
+class HeadingNamer {
+public:
+    HeadingNamer(std::string_view text, TextEncoding encoding);
+
+    // An opening name anchor in front of the text of each heading of the level (1 to 6) and its
+    // closing tag behind it, in the tag case. A heading that already begins with a name anchor is
+    // left alone, and so is one whose opening tag has no '>', that has no closing tag, or that runs
+    // into the next heading of its level. A name that an anchor of the text or an earlier heading
+    // holds gets the smallest number from 2 on.
+    void nameLevel(int level);
+
+    bool changed() const { return !insertions_.empty(); }
+    // The text with every anchor in.
+    std::string result() const;
+    // Where an offset of the text stands afterwards: behind every anchor put in before it.
+    int moved(int offset) const;
+
+private:
+    struct Insertion {
+        std::size_t at;
+        int name;   // index of the anchor's name, or CLOSING for the closing tag
+    };
+    static constexpr int CLOSING = -1;
+
+    std::size_t insertionSize(const Insertion& insertion) const;
+    const std::string& claim(std::string name);
+
+    std::string_view text_;
+    TextEncoding encoding_;
+    std::string anchorOpening_, anchorClosing_;
+    std::array<std::vector<std::size_t>, 7> openings_, closings_;   // by level
+    std::vector<std::string> names_;   // reserved for every heading: the views of used_ stay valid
+    NameSet used_{0};
+    std::unordered_map<std::string_view, int> nextNumber_;   // the names in use only grow
+    std::vector<Insertion> insertions_;                      // in ascending order; on one offset, by level
+};
+
+// Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.
+int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level);
+
+// Asks for the levels, then NameHeadingRange.
+Outcome NameHeadings(platform::EditControl& edit);
+// Names the levels of the range, lowest first; levels outside 1 to 6 give "Valid values only
+// please between 1 and 6". The document takes all the anchors in one write; the selection moves
+// with its text and the view stays where it is.
+Outcome NameHeadingRange(platform::EditControl& edit, const HeadingRange& range);
+
+}   // namespace markup

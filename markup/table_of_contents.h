@@ -1,0 +1,20 @@
+// Table Of Contents: a link to every name anchor of the document, inserted at the caret.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "markup/selection.h"
+#include "markup/tag_case.h"
+
+namespace markup {
+
+// One line, ended by CR LF, for each name anchor in document order: a link to the anchor's name
+// around the anchor's text. The link's opening takes the tag case, its "</A>" stays upper case.
+std::string TableOfContents(std::string_view text, TextEncoding encoding);
+
+// Inserts the contents in front of the selection (nothing when the document has no name anchor).
+// An empty document gives "There is no text" and 1; otherwise 0.
+int InsertTableOfContents(platform::EditControl& edit);
+
+}   // namespace markup
