@@ -221,7 +221,13 @@ QtDialog::QtDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget*
     fitTexts(dialog);
     setFixedSize(across(dialog.width), down(dialog.height));
     build(dialog);
+    nameFieldsByCaption();
     fitCaption();
+}
+
+// A field with no label of its own is the one the dialog's caption asks for.
+void QtDialog::nameFieldsByCaption() {
+    for (QWidget* field : namedByCaption_) field->setAccessibleName(accessibleNameOf(windowTitle()));
 }
 
 // The room a control of the kind needs to show the text whole: the text and what the style
@@ -297,6 +303,7 @@ void QtDialog::build(const DialogTemplate& dialog) {
         } else if (isField(control.kind)) {
             const ControlTemplate* label = labelOf(dialog, control);
             widget->setAccessibleName(accessibleNameOf(label ? toQString(label->text) : text));
+            if (widget->accessibleName().isEmpty()) namedByCaption_.push_back(widget);
         } else if (!text.isEmpty()) {
             widget->setAccessibleName(accessibleNameOf(text));
         }
@@ -470,6 +477,7 @@ void QtDialog::showItem(int id, bool shown) {
 
 void QtDialog::setCaption(std::string_view caption) {
     setWindowTitle(toQString(caption));
+    nameFieldsByCaption();
     fitCaption();
 }
 

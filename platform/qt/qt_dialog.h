@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <map>
+#include <vector>
 
 #include "platform/dialog.h"
 
@@ -71,6 +72,7 @@ private:
     QSize textRoom(ControlKind kind, const QString& text) const;
     void fitTexts(const DialogTemplate& dialog);
     void fitCaption();
+    void nameFieldsByCaption();
     void build(const DialogTemplate& dialog);
     void place(QWidget* widget, const ControlTemplate& control);
     void connectControl(QWidget* widget, const ControlTemplate& control);
@@ -83,7 +85,8 @@ private:
     QPainter* painter_ = nullptr;
     Escape escape_;
     int baseX_ = 0, baseY_ = 0;   // dialog base units, in pixels
-    bool quiet_ = false;          // the procedure's own changes raise no commands
+    std::vector<QWidget*> namedByCaption_;
+    bool quiet_ = false;   // the procedure's own changes raise no commands
     bool ended_ = false;
     bool modeless_ = false;
     int result_ = 0;

@@ -101,3 +101,22 @@ TEST(DialogFit, ACaptionSetByTheProcedureFitsToo) {
         expectCaptionFits(text);
     }
 }
+
+// Screen readers find every control by its name: its label, its own text, its frame, or else the
+// caption that asks for it.
+TEST(DialogFit, EveryControlThatTakesInputHasAName) {
+    for (const platform::DialogTemplate* dialog : resources::DIALOG_TEMPLATES) {
+        SCOPED_TRACE(dialog->name);
+        Idle procedure;
+        platform::qt::QtDialog shownDialog(*dialog, procedure, nullptr);
+        if (shownDialog.windowTitle().isEmpty()) shownDialog.setCaption("Question");
+        for (QWidget* w : shownDialog.findChildren<QWidget*>()) {
+            if (!w->objectName().startsWith("control") || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
+    }
+    Idle procedure;
+    platform::qt::QtDialog text(resources::GetTextDlgBox, procedure, nullptr);
+    text.setCaption("Please input source document");
+    EXPECT_EQ(text.findChild<QWidget*>("control101")->accessibleName(), "Please input source document");
+}
