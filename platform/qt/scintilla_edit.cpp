@@ -256,6 +256,24 @@ void ScintillaEdit::changeEncoding(std::string_view document, bool utf8) {
     reencoding_ = wasReencoding;
 }
 
+// The document's bytes from start to end become the text, in the encoding the new document has.
+void ScintillaEdit::replaceDocumentRange(int start, int end, std::string_view text) {
+    if (utf8_ && base::isValidUtf8(text)) {
+        replaceHeld(start, end, text);
+    } else {
+        std::string document = this->text();
+        document.replace(start, end - start, text);
+        const bool utf8 = base::isValidUtf8(document);
+        if (utf8 != utf8_) {
+            changeEncoding(document, utf8);
+            noteChange();
+        } else {
+            replaceHeld(position(start), position(end), toHeld(text));
+        }
+    }
+    undecided_ = false;   // decided on the new text above
+}
+
 bool ScintillaEdit::replaceSelection(std::string_view text) {
     Batch batch(*this);
     const Selection selected = selection();
@@ -266,20 +284,7 @@ bool ScintillaEdit::replaceSelection(std::string_view text) {
     if (selected.start == selected.end && text.empty()) return true;
     UndoGroup group(*this);
     const int caretAfter = selected.start + static_cast<int>(text.size());
-    if (utf8_ && base::isValidUtf8(text)) {
-        replaceHeld(selected.start, selected.end, text);
-    } else {
-        std::string document = this->text();
-        document.replace(selected.start, selected.end - selected.start, text);
-        const bool utf8 = base::isValidUtf8(document);
-        if (utf8 != utf8_) {
-            changeEncoding(document, utf8);
-            noteChange();
-        } else {
-            replaceHeld(position(selected.start), position(selected.end), toHeld(text));
-        }
-    }
-    undecided_ = false;   // decided on the new text above
+    replaceDocumentRange(selected.start, selected.end, text);
     const long caret = position(caretAfter);
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(caret), caret);
     return true;
@@ -300,13 +305,14 @@ bool ScintillaEdit::replaceRange(int start, int end, std::string_view text, Sele
     const auto firstLine = static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const auto xOffset = static_cast<unsigned long>(SendScintilla(SCI_GETXOFFSET));
     UndoGroup group(*this);
-    if (start != end || !text.empty()) {
-        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
-        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-    }
+    if (start != end || !text.empty()) replaceDocumentRange(start, end, text);
     const int now = length();
-    SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(std::clamp(std::min(after.start, after.end), 0, now)));
-    SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(std::clamp(std::max(after.start, after.end), 0, now)));
+    const auto place = [&](int offset) {
+        offset = std::clamp(offset, 0, now);
+        return static_cast<unsigned long>(position(utf8_ ? base::characterStart(characters(), offset) : offset));
+    };
+    SendScintilla(SCI_SETANCHOR, place(std::min(after.start, after.end)));
+    SendScintilla(SCI_SETCURRENTPOS, place(std::max(after.start, after.end)));
     SendScintilla(SCI_SETFIRSTVISIBLELINE, firstLine);
     SendScintilla(SCI_SETXOFFSET, xOffset);
     return true;

@@ -111,6 +111,7 @@ private:
     std::string toDocument(std::string_view held) const;
     std::string toHeld(std::string_view bytes) const;
     void replaceHeld(long from, long to, std::string_view held);
+    void replaceDocumentRange(int start, int end, std::string_view text);
     // A document offset as the control's position and back.
     long position(int offset) const;
     int offsetOf(long position) const;

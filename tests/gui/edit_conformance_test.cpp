@@ -139,6 +139,25 @@ TYPED_TEST(EditConformance, ReplacesARangeAndSetsTheSelectionAfter) {
     EXPECT_EQ(this->recorder.outOfSpace, 1);
 }
 
+// Offsets are bytes of the document in either encoding, and the bytes go in as they are.
+TYPED_TEST(EditConformance, ReplacesARangeInAWindows1252Page) {
+    this->load("<H1>\xE9t\xE9</H1>\x93x\x94");
+    EXPECT_TRUE(this->edit->replaceRange(4, 7, "<A>\xE9t\xE9</A>", {4, 14}));
+    EXPECT_EQ(this->edit->text(), "<H1><A>\xE9t\xE9</A></H1>\x93x\x94");
+    EXPECT_EQ(this->edit->selection(), (Selection{4, 14}));
+    EXPECT_EQ(this->edit->length(), 22);
+    // A range whose new bytes make the page valid UTF-8 turns it into a UTF-8 page.
+    EXPECT_TRUE(this->edit->replaceRange(0, 22, "caf\xC3\xA9", {5, 5}));
+    EXPECT_EQ(this->edit->text(), "caf\xC3\xA9");
+    EXPECT_EQ(this->edit->selection(), (Selection{5, 5}));
+    // And a byte that is no UTF-8 turns it back, keeping every byte.
+    EXPECT_TRUE(this->edit->replaceRange(0, 0, "\x80", {0, 1}));
+    EXPECT_EQ(this->edit->text(),
+              "\x80"
+              "caf\xC3\xA9");
+    EXPECT_EQ(this->edit->selection(), (Selection{0, 1}));
+}
+
 TYPED_TEST(EditConformance, UndoGroupsNestAndTakeBackAsOne) {
     this->load("abc");
     {
