@@ -27,34 +27,17 @@
 #include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/real_window.h"
 
 using testing_support::TempDir;
 
 namespace {
 
-class FindPrintWindowTest : public ::testing::Test {
+class FindPrintWindowTest : public gui_support::RealWindowTest {
 protected:
     void SetUp() override {
-        base::resetAppState();
-        platform::installPlatform(&qtPlatform);
-        base::app().settingsPath = dir.file("marquill.ini");
-        window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
-        window->create("");
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        editor()->setFocus();
-    }
-    void TearDown() override {
-        window.reset();
-        QApplication::processEvents();
-        gui_support::takePendingQuit();
-        platform::installPlatform(nullptr);
-    }
-    QWidget* editor() { return window->edit()->widget(); }
-    std::string state() {
-        const platform::Selection s = window->edit()->selection();
-        return testing_support::pictureOf(window->edit()->text(), s.start, s.end);
+        RealWindowTest::SetUp();
+        start();
     }
 
     // The open find or replace dialogs.
@@ -83,10 +66,6 @@ protected:
         EXPECT_EQ(window->actionFor(base::CMD_REPLACE)->isEnabled(), find);
         return find;
     }
-
-    TempDir dir;
-    platform::qt::QtPlatform qtPlatform;
-    std::unique_ptr<platform::qt::QtMainWindow> window;
 };
 
 std::string run(const std::string& command) {

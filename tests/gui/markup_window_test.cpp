@@ -31,6 +31,7 @@
 #include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/real_window.h"
 
 #include "build_settings.h"
 
@@ -38,38 +39,12 @@ using testing_support::TempDir;
 
 namespace {
 
-class MarkupWindowTest : public ::testing::Test {
+class MarkupWindowTest : public gui_support::RealWindowTest {
 protected:
     void SetUp() override {
-        base::resetAppState();
-        platform::installPlatform(&qtPlatform);
-        base::app().settingsPath = dir.file("marquill.ini");
-        window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
-        window->create("");
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        editor()->setFocus();
+        RealWindowTest::SetUp();
+        start();
     }
-    void TearDown() override {
-        window.reset();
-        gui_support::takePendingQuit();
-        platform::installPlatform(nullptr);
-    }
-    QWidget* editor() { return window->edit()->widget(); }
-    std::string state() {
-        const platform::Selection s = window->edit()->selection();
-        return testing_support::pictureOf(window->edit()->text(), s.start, s.end);
-    }
-    void setState(std::string_view picture) {
-        const auto p = testing_support::parsePicture(picture);
-        window->edit()->setText(p.text);
-        window->edit()->setSelection(p.start, p.end);
-    }
-
-    TempDir dir;
-    platform::qt::QtPlatform qtPlatform;
-    std::unique_ptr<platform::qt::QtMainWindow> window;
 };
 
 }   // namespace

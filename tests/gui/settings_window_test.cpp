@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "base/app_state.h"
+#include "base/commands.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_picture.h"
@@ -26,43 +27,15 @@
 #include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/real_window.h"
 
 using testing_support::readFile;
 using testing_support::TempDir;
 
 namespace {
 
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public gui_support::RealWindowTest {
 protected:
-    void SetUp() override {
-        base::resetAppState();
-        platform::installPlatform(&qtPlatform);
-        base::app().settingsPath = dir.file("marquill.ini");
-    }
-    void TearDown() override {
-        window.reset();
-        gui_support::takePendingQuit();
-        platform::installPlatform(nullptr);
-    }
-    void start(std::string_view settings = "") {
-        if (!settings.empty()) testing_support::writeFile(base::app().settingsPath, settings);
-        window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
-        window->create("");
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->edit()->widget()->setFocus();
-    }
-    std::string state() {
-        const platform::Selection s = window->edit()->selection();
-        return testing_support::pictureOf(window->edit()->text(), s.start, s.end);
-    }
-    void setState(std::string_view picture) {
-        const auto p = testing_support::parsePicture(picture);
-        window->edit()->setText(p.text);
-        window->edit()->setSelection(p.start, p.end);
-        QApplication::processEvents();   // the idle moment after the change
-    }
     QToolButton* button(int command) {
         QAction* action = window->toolbar()->actionFor(command);
         return action ? qobject_cast<QToolButton*>(window->toolbar()->widgetForAction(action)) : nullptr;
@@ -75,13 +48,9 @@ protected:
             for (int id : ids) dialog->findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id))->click();
             gui_support::clickButton(dialog, "Ok");
         });
-        window->actionFor(271)->trigger();
+        window->actionFor(base::CMD_OPTIONS)->trigger();
         EXPECT_TRUE(opened);
     }
-
-    TempDir dir;
-    platform::qt::QtPlatform qtPlatform;
-    std::unique_ptr<platform::qt::QtMainWindow> window;
 };
 
 }   // namespace
