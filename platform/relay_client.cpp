@@ -1,6 +1,8 @@
 // Every wait has the request's deadline, so a hung relay or browser never blocks the editor.
 #include "platform/relay_client.h"
 
+#include "platform/deadline_io.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,33 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-bool waitFor(int fd, short events, Clock::time_point deadline) {
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const int n = poll(&p, 1, millisecondsUntil(deadline));
-        if (n > 0) return true;
-        if (n == 0 || errno != EINTR) return false;
-    }
-}
-
-bool sendAll(int fd, std::string_view data, Clock::time_point deadline) {
-    while (!data.empty()) {
-        const ssize_t n = send(fd, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0)
-            data.remove_prefix(static_cast<std::size_t>(n));
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else if (n == 0 || errno != EAGAIN || !waitFor(fd, POLLOUT, deadline))
-            return false;
-    }
-    return true;
-}
-
 std::optional<std::string> receiveAll(int fd, Clock::time_point deadline) {
     std::string text;
     char chunk[4096];
@@ -55,7 +30,7 @@ std::optional<std::string> receiveAll(int fd, Clock::time_point deadline) {
             text.append(chunk, static_cast<std::size_t>(n));
         else if (n == 0)
             return text;
-        else if (errno != EINTR && (errno != EAGAIN || !waitFor(fd, POLLIN, deadline)))
+        else if (errno != EINTR && (errno != EAGAIN || !WaitForDescriptor(fd, POLLIN, deadline)))
             return std::nullopt;
     }
 }
@@ -98,7 +73,7 @@ std::optional<std::string> AskRelay(const std::string& socketPath, std::string_v
     // Non-blocking, a connect to a Unix socket succeeds or fails at once, even when the relay's
     // queue is full.
     if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        sendAll(fd, std::string(request) + "\n", deadline) && shutdown(fd, SHUT_WR) == 0)
+        SendAll(fd, std::string(request) + "\n", deadline) && shutdown(fd, SHUT_WR) == 0)
         answer = receiveAll(fd, deadline);
     close(fd);
     return answer;

@@ -2,6 +2,8 @@
 // deadline and no more.
 #include "devtools.h"
 
+#include "platform/deadline_io.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,20 +16,6 @@ namespace {
 // A message that grows past this without its NUL is garbage; it is dropped.
 constexpr std::size_t MAX_MESSAGE = 16u << 20;
 
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-bool waitFor(int fd, short events, Clock::time_point deadline) {
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const int n = poll(&p, 1, millisecondsUntil(deadline));
-        if (n > 0) return true;
-        if (n == 0 || errno != EINTR) return false;
-    }
-}
-
 }   // namespace
 
 bool DevTools::send(const std::string& message, Clock::time_point deadline) {
@@ -39,7 +27,7 @@ bool DevTools::send(const std::string& message, Clock::time_point deadline) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EAGAIN && waitFor(toBrowser_, POLLOUT, deadline)) continue;
+        if (n < 0 && errno == EAGAIN && platform::WaitForDescriptor(toBrowser_, POLLOUT, deadline)) continue;
         // A message cut short would garble every later one: the channel is given up.
         if (done > 0 || !(n < 0 && errno == EAGAIN)) closed_ = true;
         return false;
@@ -98,7 +86,7 @@ std::optional<Json> DevTools::call(std::string_view method, std::string_view par
             if (!result || parsed->member("error")) return std::nullopt;
             return *result;
         }
-        if (closed_ || !waitFor(fromBrowser_, POLLIN, deadline)) return std::nullopt;
+        if (closed_ || !platform::WaitForDescriptor(fromBrowser_, POLLIN, deadline)) return std::nullopt;
         readSome();
     }
 }

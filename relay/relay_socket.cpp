@@ -1,6 +1,8 @@
 // Socket plumbing of the relay; every descriptor is close-on-exec.
 #include "relay_socket.h"
 
+#include "platform/deadline_io.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -24,34 +26,6 @@ bool addressOf(const std::string& path, sockaddr_un& address) {
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
-
-int waitMs(std::chrono::steady_clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) {
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const int n = poll(&p, 1, waitMs(deadline));
-        if (n > 0) return true;
-        if (n == 0 || errno != EINTR) return false;
-    }
-}
-
-bool writeAll(int fd, std::string_view data, std::chrono::steady_clock::time_point deadline) {
-    while (!data.empty()) {
-        const ssize_t n = send(fd, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            data.remove_prefix(static_cast<std::size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-        } else if (!(n < 0 && errno == EAGAIN) || !waitFor(fd, POLLOUT, deadline)) {
-            return false;
-        }
-    }
     return true;
 }
 
@@ -95,7 +69,7 @@ std::optional<std::string> ReadRequest(int client, int timeoutMs) {
             text.append(chunk, static_cast<std::size_t>(n));
         else if (n == 0)
             break;
-        else if (errno != EINTR && (errno != EAGAIN || !waitFor(client, POLLIN, deadline)))
+        else if (errno != EINTR && (errno != EAGAIN || !platform::WaitForDescriptor(client, POLLIN, deadline)))
             return std::nullopt;
     }
     const std::size_t end = text.find('\n');
@@ -104,7 +78,7 @@ std::optional<std::string> ReadRequest(int client, int timeoutMs) {
 }
 
 void Answer(int client, std::string_view answer, int timeoutMs) {
-    (void)writeAll(client, answer, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs));
+    (void)platform::SendAll(client, answer, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs));
 }
 
 }   // namespace relay
