@@ -23,6 +23,7 @@
 #include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/real_window.h"
 
 using testing_support::readFile;
 using testing_support::TempDir;
@@ -30,32 +31,15 @@ using testing_support::writeFile;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public gui_support::RealWindowTest {
 protected:
     void SetUp() override {
-        base::resetAppState();
-        platform::installPlatform(&qtPlatform);
-        base::app().settingsPath = dir.file("marquill.ini");
+        RealWindowTest::SetUp();
         page = dir.file("page.htm");
         writeFile(page, "<P>hello</P>\n");
     }
-    void TearDown() override {
-        gui_support::takePendingQuit();
-        platform::installPlatform(nullptr);
-    }
 
-    std::unique_ptr<platform::qt::QtMainWindow> start(const std::string& commandLine) {
-        auto window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
-        window->create(commandLine);
-        window->show();
-        QApplication::processEvents();
-        window->edit()->widget()->setFocus();
-        return window;
-    }
-
-    TempDir dir;
     std::string page;
-    platform::qt::QtPlatform qtPlatform;
 };
 
 QStringList menuTitles(QMainWindow& window) {
@@ -67,7 +51,7 @@ QStringList menuTitles(QMainWindow& window) {
 }   // namespace
 
 TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
-    auto window = start(page);
+    auto window = openWindow(page);
     EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
     EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
     EXPECT_EQ(base::app().modified, 0);
@@ -82,7 +66,7 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
 }
 
 TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
-    auto window = start(page);
+    auto window = openWindow(page);
     QWidget* editor = window->edit()->widget();
     QTest::keyClicks(editor, "x");
     EXPECT_EQ(base::app().modified, 1);
@@ -103,7 +87,7 @@ TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
 }
 
 TEST_F(MainWindowTest, CancelInThePromptKeepsTheWindow) {
-    auto window = start(page);
+    auto window = openWindow(page);
     QTest::keyClicks(window->edit()->widget(), "y");
     gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "Cancel"); });
     window->close();
@@ -112,7 +96,7 @@ TEST_F(MainWindowTest, CancelInThePromptKeepsTheWindow) {
 }
 
 TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
-    auto window = start(page);
+    auto window = openWindow(page);
     QWidget* editor = window->edit()->widget();
     window->edit()->setSelection(0, 0);
     QTest::keyClick(editor, Qt::Key_F5);   // Time/Date
@@ -143,7 +127,7 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
 }
 
 TEST_F(MainWindowTest, DroppedFilesAreInsertedOrOpenedWithCtrl) {
-    auto window = start(page);
+    auto window = openWindow(page);
     const std::string other = dir.file("other.htm");
     writeFile(other, "dropped\n");
     QWidget* target = window->edit()->viewport();
@@ -167,7 +151,7 @@ TEST_F(MainWindowTest, DroppedFilesAreInsertedOrOpenedWithCtrl) {
 }
 
 TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
-    auto window = start(page);
+    auto window = openWindow(page);
     QMenuBar* bar = window->QMainWindow::menuBar();
     const auto menus = [&] { return window->findChildren<QMenu*>().size(); };
     const auto actions = [&] { return window->findChildren<QAction*>().size(); };
@@ -197,7 +181,7 @@ TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
     ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
     ASSERT_EQ(::symlink("real.htm", link.c_str()), 0);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    auto window = start(link);
+    auto window = openWindow(link);
     QWidget* editor = window->edit()->widget();
     window->edit()->setSelection(0, 0);
     QTest::keyClicks(editor, "x");

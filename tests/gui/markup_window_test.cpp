@@ -150,7 +150,9 @@ TEST_F(MarkupWindowTest, TheExtendedCharacterPopupHasTwoColumns) {
     ASSERT_EQ(placed.size(), 10u);
     for (int row = 0; row < first.size(); ++row) {
         EXPECT_EQ(placed[first[row]].left(), placed[first[0]].left());
-        if (row > 0) EXPECT_GT(placed[first[row]].top(), placed[first[row - 1]].top());
+        if (row > 0) {
+            EXPECT_GT(placed[first[row]].top(), placed[first[row - 1]].top());
+        }
     }
     for (int row = 0; row < second.size(); ++row) {
         EXPECT_GE(placed[second[row]].left(), placed[first[0]].right());

@@ -34,6 +34,15 @@ protected:
         takePendingQuit();
         platform::installPlatform(nullptr);
     }
+    // A window of its own on the command line, shown, the focus in the document.
+    static std::unique_ptr<platform::qt::QtMainWindow> openWindow(const std::string& commandLine) {
+        auto opened = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
+        opened->create(commandLine);
+        opened->show();
+        QApplication::processEvents();
+        opened->edit()->widget()->setFocus();
+        return opened;
+    }
     // The settings file holds the settings (when there are any) before the window is created.
     void start(std::string_view settings = "") {
         if (!settings.empty()) testing_support::writeFile(base::app().settingsPath, settings);

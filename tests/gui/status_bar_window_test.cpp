@@ -19,36 +19,14 @@
 #include "shell/window_class.h"
 #include "tests/core/harness.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/real_window.h"
 
 using testing_support::TempDir;
 using testing_support::writeFile;
 
 namespace {
 
-class StatusBarWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        base::resetAppState();
-        platform::installPlatform(&qtPlatform);
-        base::app().settingsPath = dir.file("marquill.ini");
-    }
-    void TearDown() override {
-        gui_support::takePendingQuit();
-        platform::installPlatform(nullptr);
-    }
-
-    std::unique_ptr<platform::qt::QtMainWindow> start(const std::string& commandLine) {
-        auto window = std::make_unique<platform::qt::QtMainWindow>(shell::MainWindowClass());
-        window->create(commandLine);
-        window->show();
-        QApplication::processEvents();
-        window->edit()->widget()->setFocus();
-        return window;
-    }
-
-    TempDir dir;
-    platform::qt::QtPlatform qtPlatform;
-};
+class StatusBarWindowTest : public gui_support::RealWindowTest {};
 
 // The four labels' texts, checking that each is named by its text for screen readers.
 QStringList labels(platform::qt::QtMainWindow& window) {
@@ -78,7 +56,7 @@ void dropWithCtrl(platform::qt::QtMainWindow& window, const std::string& path) {
 TEST_F(StatusBarWindowTest, LabelsFollowTypingAndTheOpenedPage) {
     const std::string page = dir.file("page.htm");
     writeFile(page, "<P>hello</P>\n");
-    auto window = start(page);
+    auto window = openWindow(page);
     QStatusBar* bar = window->statusBar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 1", "UTF-8", "LF", ""}));
@@ -107,7 +85,7 @@ TEST_F(StatusBarWindowTest, LabelsFollowTypingAndTheOpenedPage) {
 }
 
 TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
-    auto window = start("");
+    auto window = openWindow("");
     QAction* numbers = window->actionFor(base::CMD_LINE_NUMBERS);
     QAction* status = window->actionFor(base::CMD_STATUS_BAR);
     ASSERT_TRUE(numbers && status);
@@ -129,7 +107,7 @@ TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
     const std::string settings = base::app().settingsPath;
     base::resetAppState();
     base::app().settingsPath = settings;
-    auto next = start("");
+    auto next = openWindow("");
     EXPECT_TRUE(next->edit()->showsLineNumbers());
     EXPECT_TRUE(next->actionFor(base::CMD_LINE_NUMBERS)->isChecked());
     EXPECT_FALSE(next->statusBar()->isVisible());
@@ -137,7 +115,7 @@ TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
 }
 
 TEST_F(StatusBarWindowTest, WindowAndAboutBoxShowTheProgramIcon) {
-    auto window = start("");
+    auto window = openWindow("");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
     bool aboutHasIcon = false;
