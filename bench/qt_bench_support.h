@@ -1,4 +1,5 @@
-// One offscreen application and one QScintilla edit control for the benchmarks on the real control.
+// One offscreen application with the Qt platform installed, and one QScintilla edit control, for
+// the benchmarks on the real control.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 
 namespace bench_support {
 
-inline platform::qt::ScintillaEdit& control() {
+// Created at the first call, for the whole run.
+inline void startApplication() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
@@ -19,13 +21,21 @@ inline platform::qt::ScintillaEdit& control() {
         return new QApplication(argc, argv);
     }();
     static platform::qt::QtPlatform qtPlatform;
-    static platform::qt::ScintillaEdit* edit = [] {
+    static const bool installed = [] {
         platform::installPlatform(&qtPlatform);
+        return true;
+    }();
+    (void)application;
+    (void)installed;
+}
+
+inline platform::qt::ScintillaEdit& control() {
+    startApplication();
+    static platform::qt::ScintillaEdit* edit = [] {
         auto* e = new platform::qt::ScintillaEdit(nullptr, resources::ACCELERATORS);
         e->setLimit(platform::EDIT_TEXT_LIMIT);
         return e;
     }();
-    (void)application;
     return *edit;
 }
 

@@ -12,9 +12,9 @@
 
 #include "base/app_state.h"
 #include "base/commands.h"
+#include "bench/qt_bench_support.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
 #include "shell/window_class.h"
 
@@ -22,16 +22,8 @@ namespace {
 
 // One started editor on a full page of long lines, the caret at the end of a middle line.
 platform::qt::QtMainWindow& window() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    static platform::qt::QtPlatform qtPlatform;
+    bench_support::startApplication();
     static platform::qt::QtMainWindow* main = [] {
-        platform::installPlatform(&qtPlatform);
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "marquill-bench-status";
         std::filesystem::create_directories(folder);
         base::app().settingsPath = (folder / "marquill.ini").string();
@@ -47,7 +39,6 @@ platform::qt::QtMainWindow& window() {
         QApplication::processEvents();
         return w;
     }();
-    (void)application;
     return *main;
 }
 
