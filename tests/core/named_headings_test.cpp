@@ -28,6 +28,14 @@ void allLevels(platform::headless::HeadlessPlatform& p) {
     p.dialogScripts.push_back([](HeadlessDialog& d) { d.press(platform::IDOK); });
 }
 
+// The page after Name Headings with every level.
+std::string namedAll(std::string_view before) {
+    Harness h(before);
+    allLevels(h.platform);
+    h.command(NAME_HEADINGS);
+    return h.text();
+}
+
 // The heading dialog answered with Specific and the two level fields.
 void specificLevels(platform::headless::HeadlessPlatform& p, std::string from, std::string to) {
     p.dialogScripts.push_back([from, to](HeadlessDialog& d) {
@@ -103,10 +111,7 @@ TEST(NameHeadings, EveryNameIsUnique) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        Harness h(c.before);
-        allLevels(h.platform);
-        h.command(NAME_HEADINGS);
-        EXPECT_EQ(h.text(), c.after);
+        EXPECT_EQ(namedAll(c.before), c.after);
     }
 }
 
@@ -142,10 +147,7 @@ TEST(NameHeadings, LeavesAloneWhatItCannotName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        Harness h(c.before);
-        allLevels(h.platform);
-        h.command(NAME_HEADINGS);
-        EXPECT_EQ(h.text(), c.after);
+        EXPECT_EQ(namedAll(c.before), c.after);
     }
 }
 
