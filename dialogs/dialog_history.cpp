@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "base/app_state.h"
-#include "document/history.h"
 
 namespace dialogs {
 namespace {
@@ -15,12 +14,12 @@ unsigned historyLength() { return static_cast<std::uint16_t>(base::app().options
 
 }   // namespace
 
-std::vector<std::string> ReadDialogHistory(std::string_view section) {
-    return document::ReadHistory(section, HISTORY_BASE, historyLength(), base::app().settingsPath);
+std::vector<std::string> ReadDialogHistory(std::string_view section, document::HistoryValues values) {
+    return document::ReadHistory(section, HISTORY_BASE, historyLength(), base::app().settingsPath, values);
 }
 
-void PushDialogHistory(std::string_view value, std::string_view section) {
-    document::PushHistory(value, section, HISTORY_BASE, historyLength(), base::app().settingsPath);
+void PushDialogHistory(std::string_view value, std::string_view section, document::HistoryValues values) {
+    document::PushHistory(value, section, HISTORY_BASE, historyLength(), base::app().settingsPath, values);
 }
 
 }   // namespace dialogs

@@ -2,11 +2,11 @@
 #include "settings/browsers.h"
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 
 #include "base/app_state.h"
 #include "base/decimal.h"
+#include "dialogs/dialog_history.h"
 #include "document/history.h"
 #include "platform/profile.h"
 
@@ -14,10 +14,7 @@ namespace settings {
 
 namespace {
 
-constexpr const char* HISTORY_BASE = "last";
-
 const std::string& settingsFile() { return base::app().settingsPath; }
-unsigned historyLength() { return static_cast<std::uint16_t>(base::app().options.LastImages); }
 
 bool beginsWithChromiumName(std::string_view name) {
     constexpr std::array<std::string_view, 3> prefixes{"chromium", "chrome", "google-chrome"};
@@ -43,13 +40,11 @@ void WriteReloadId(unsigned number) {
 }
 
 std::vector<std::string> ReadBrowserHistory() {
-    return document::ReadHistory(BROWSERS_SECTION, HISTORY_BASE, historyLength(), settingsFile(),
-                                 document::HistoryValues::Whole);
+    return dialogs::ReadDialogHistory(BROWSERS_SECTION, document::HistoryValues::Whole);
 }
 
 void AddBrowserToHistory(std::string_view path) {
-    document::PushHistory(path, BROWSERS_SECTION, HISTORY_BASE, historyLength(), settingsFile(),
-                          document::HistoryValues::Whole);
+    dialogs::PushDialogHistory(path, BROWSERS_SECTION, document::HistoryValues::Whole);
 }
 
 bool IsChromiumFamily(const std::string& path) {
