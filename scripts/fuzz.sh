@@ -24,6 +24,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
   echo "== fuzz_$target for ${seconds} s"
   mkdir -p "build-fuzz/corpus/$target"
-  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
+  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" \
     "build-fuzz/corpus/$target" "fuzz/corpus/$target"
 done
