@@ -1,6 +1,8 @@
 // Finding name anchors and naming headings.
 #include "markup/name_anchors.h"
 
+#include <cstring>
+
 #include "base/ascii_case.h"
 #include "base/strip_tags.h"
 #include "base/utf8.h"
@@ -9,6 +11,7 @@ namespace markup {
 namespace {
 
 constexpr std::size_t NAME_LENGTH = 12;
+constexpr std::size_t MAX_CHARACTER_BYTES = 4;   // of one UTF-8 character
 constexpr std::string_view ANCHOR_END = "</A>";
 constexpr auto npos = std::string_view::npos;
 
@@ -127,7 +130,8 @@ bool BeginsWithNameAnchor(std::string_view text) {
     return base::MatchesIgnoringCase(text, start, NAME_ANCHOR_OPENING);
 }
 
-// The stripped text is kept between calls: naming a page's headings takes no allocation each.
+// The stripped text is kept between calls, and the name is gathered on the stack: naming a
+// page's headings takes no allocation each.
 std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
     thread_local std::string stripped;
     std::string_view plain = headingText;
@@ -137,22 +141,26 @@ std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
         plain = stripped;
     }
     const bool utf8 = encoding == TextEncoding::Utf8;
-    std::string name;
+    char name[NAME_LENGTH * MAX_CHARACTER_BYTES];
+    std::size_t length = 0;
     std::size_t i = 0;
     for (std::size_t characters = 0; characters < NAME_LENGTH && i < plain.size();) {
-        if (const std::size_t reference = plain[i] == '&' ? referenceLength(plain, i) : 0) {
-            i += reference;
-            continue;
+        const char c = plain[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {   // no byte of a character is left out
+            const auto bytes = static_cast<std::size_t>(base::characterLength(plain, static_cast<int>(i), utf8));
+            std::memcpy(name + length, plain.data() + i, bytes);
+            length += bytes;
+            i += bytes;
+            ++characters;
+        } else if (const std::size_t reference = c == '&' ? referenceLength(plain, i) : 0) {
+            i += reference;   // left out whole, and counts for nothing
+        } else {
+            if (!leftOut(c)) name[length++] = c;
+            ++i;
+            ++characters;
         }
-        const auto length = static_cast<unsigned char>(plain[i]) < 0x80
-                                ? std::size_t{1}
-                                : static_cast<std::size_t>(base::characterLength(plain, static_cast<int>(i), utf8));
-        for (std::size_t k = i; k < i + length; ++k)
-            if (!leftOut(plain[k])) name += plain[k];
-        i += length;
-        ++characters;
     }
-    return name;
+    return std::string(name, length);
 }
 
 }   // namespace markup

@@ -21,7 +21,6 @@ private:
     void grow();
 
     std::vector<std::string_view> slots_;
-    std::vector<bool> taken_;
     std::size_t count_ = 0;
 };
 

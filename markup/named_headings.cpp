@@ -30,8 +30,7 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
     std::vector<std::size_t> anchors;
     const std::size_t size = text.size();
-    for (std::size_t at = 0; at + 2 < size; ++at) {
-        if (text[at] != '<') continue;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos && at + 2 < size; at = text.find('<', at + 1)) {
         const char next = lower(text[at + 1]);
         if (next == 'h' && levelDigit(text[at + 2])) {
             openings_[levelDigit(text[at + 2])].push_back(at);
@@ -45,6 +44,7 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
     std::size_t headings = 0;
     for (const auto& openings : openings_) headings += openings.size();
     names_.reserve(headings);
+    for (auto* insertions : {&insertions_, &added_, &merged_}) insertions->reserve(2 * headings);
     const std::vector<std::string_view> names = NameAnchorNames(text, anchors);
     used_ = NameSet(names.size() + headings);
     for (const std::string_view name : names) used_.insert(name);
@@ -68,8 +68,8 @@ void HeadingNamer::nameLevel(int level) {
     if (!isLevel(level)) return;
     const std::vector<std::size_t>& openings = openings_[level];
     const std::vector<std::size_t>& closings = closings_[level];
-    std::vector<Insertion> added;
-    added.reserve(2 * openings.size());
+    std::vector<Insertion>& added = added_;
+    added.clear();
     auto closing = closings.begin();
     auto earlier = insertions_.begin();   // the anchors of the levels before, passed as the scan goes on
     for (std::size_t k = 0; k < openings.size(); ++k) {
@@ -89,11 +89,10 @@ void HeadingNamer::nameLevel(int level) {
         added.push_back({textStart, static_cast<int>(names_.size() - 1)});
         added.push_back({*closing, CLOSING});
     }
-    std::vector<Insertion> merged;
-    merged.reserve(insertions_.size() + added.size());
-    std::merge(insertions_.begin(), insertions_.end(), added.begin(), added.end(), std::back_inserter(merged),
+    merged_.clear();
+    std::merge(insertions_.begin(), insertions_.end(), added.begin(), added.end(), std::back_inserter(merged_),
                [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
-    insertions_ = std::move(merged);
+    insertions_.swap(merged_);
 }
 
 std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {

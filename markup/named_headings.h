@@ -54,6 +54,7 @@ private:
     NameSet used_{0};
     std::unordered_map<std::string_view, int> nextNumber_;   // the names in use only grow
     std::vector<Insertion> insertions_;                      // in ascending order; on one offset, by level
+    std::vector<Insertion> added_, merged_;                  // a level's own, and the merge: kept for their room
 };
 
 // Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.
