@@ -1,10 +1,12 @@
 // Building a list from the selected lines.
 #include "markup/make_list.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "base/byte_scan.h"
 #include "markup/tag_case.h"
 
 namespace markup {
@@ -32,18 +34,13 @@ constexpr bool joinFits() {
 }
 static_assert(joinFits());
 
-constexpr std::uint64_t ONES = 0x0101010101010101ULL;
-constexpr std::uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7FULL;
-
 // Eight bytes at a time: the room the items need is known before they are written.
 std::size_t countLineFeeds(std::string_view text) {
     std::size_t count = 0;
     std::size_t i = 0;
     for (std::uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
-        const std::uint64_t x = word ^ (ONES * '\n');
-        const std::uint64_t lineFeeds = ~(((x & LOW_BITS) + LOW_BITS) | x | LOW_BITS);   // 0x80 per line feed
-        count += ((lineFeeds >> 7) * ONES) >> 56;
+        count += static_cast<std::size_t>(std::popcount(base::byteMatches(word, '\n')));
     }
     for (; i < text.size(); ++i) count += text[i] == '\n';
     return count;

@@ -1,6 +1,7 @@
 // Finding name anchors and naming headings.
 #include "markup/name_anchors.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/ascii_case.h"
@@ -135,7 +136,7 @@ bool BeginsWithNameAnchor(std::string_view text) {
 std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
     thread_local std::string stripped;
     std::string_view plain = headingText;
-    if (plain.find('<') != std::string_view::npos) {   // most headings hold no tag
+    if (std::find(plain.begin(), plain.end(), '<') != plain.end()) {   // most headings hold no tag
         stripped.clear();
         base::AppendStripped(stripped, headingText);
         plain = stripped;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/ascii_case.h"
+#include "base/byte_scan.h"
 #include "base/message_box.h"
 #include "markup/name_anchors.h"
 #include "markup/prompts.h"
@@ -30,7 +31,8 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
     std::vector<std::size_t> anchors;
     const std::size_t size = text.size();
-    for (std::size_t at = text.find('<'); at != std::string_view::npos && at + 2 < size; at = text.find('<', at + 1)) {
+    base::forEachByte(text, '<', [&](std::size_t at) {
+        if (at + 2 >= size) return;
         const char next = lower(text[at + 1]);
         if (next == 'h' && levelDigit(text[at + 2])) {
             openings_[levelDigit(text[at + 2])].push_back(at);
@@ -40,7 +42,7 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
         } else if (next == 'a' && base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) {
             anchors.push_back(at);
         }
-    }
+    });
     std::size_t headings = 0;
     for (const auto& openings : openings_) headings += openings.size();
     names_.reserve(headings);
@@ -74,9 +76,9 @@ void HeadingNamer::nameLevel(int level) {
     auto earlier = insertions_.begin();   // the anchors of the levels before, passed as the scan goes on
     for (std::size_t k = 0; k < openings.size(); ++k) {
         const std::size_t at = openings[k];
-        const void* end = std::memchr(text_.data() + at + 2, '>', text_.size() - at - 2);
-        if (!end) break;   // no later heading has a '>' either
-        const auto textStart = static_cast<std::size_t>(static_cast<const char*>(end) - text_.data()) + 1;
+        const auto end = std::find(text_.begin() + static_cast<std::ptrdiff_t>(at) + 2, text_.end(), '>');   // near
+        if (end == text_.end()) break;   // no later heading has a '>' either
+        const auto textStart = static_cast<std::size_t>(end - text_.begin()) + 1;
         while (closing != closings.end() && *closing < textStart) ++closing;
         if (closing == closings.end()) break;                                  // nor a closing tag
         if (k + 1 < openings.size() && *closing > openings[k + 1]) continue;   // runs into the next heading
