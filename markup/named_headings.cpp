@@ -43,10 +43,15 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
             anchors.push_back(at);
         }
     });
-    std::size_t headings = 0;
-    for (const auto& openings : openings_) headings += openings.size();
+    std::size_t headings = 0, largestLevel = 0;
+    for (const auto& openings : openings_) {
+        headings += openings.size();
+        largestLevel = std::max(largestLevel, openings.size());
+    }
     names_.reserve(headings);
-    for (auto* insertions : {&insertions_, &added_, &merged_}) insertions->reserve(2 * headings);
+    insertions_.reserve(2 * headings);
+    merged_.reserve(2 * headings);
+    added_.reserve(2 * largestLevel);
     const std::vector<std::string_view> names = NameAnchorNames(text, anchors);
     used_ = NameSet(names.size() + headings);
     for (const std::string_view name : names) used_.insert(name);
