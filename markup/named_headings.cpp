@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/ascii_case.h"
+#include "base/byte_copy.h"
 #include "base/byte_scan.h"
 #include "base/message_box.h"
 #include "markup/name_anchors.h"
@@ -107,15 +108,6 @@ std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
                                      : anchorOpening_.size() + names_[insertion.name].size() + 2;
 }
 
-namespace {
-
-char* put(char* to, std::string_view bytes) {
-    std::memcpy(to, bytes.data(), bytes.size());
-    return to + bytes.size();
-}
-
-}   // namespace
-
 // Sized first, then written through a pointer.
 std::string HeadingNamer::result() const {
     std::size_t size = text_.size();
@@ -124,15 +116,15 @@ std::string HeadingNamer::result() const {
     char* to = out.data();
     std::size_t copied = 0;
     for (const Insertion& i : insertions_) {
-        to = put(to, text_.substr(copied, i.at - copied));
+        to = base::putBytes(to, text_.substr(copied, i.at - copied));
         if (i.name == CLOSING) {
-            to = put(to, anchorClosing_);
+            to = base::putBytes(to, anchorClosing_);
         } else {
-            to = put(put(put(to, anchorOpening_), names_[i.name]), "\">");
+            to = base::putBytes(base::putBytes(base::putBytes(to, anchorOpening_), names_[i.name]), "\">");
         }
         copied = i.at;
     }
-    put(to, text_.substr(copied));
+    base::putBytes(to, text_.substr(copied));
     return out;
 }
 
