@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/byte_copy.h"
 #include "base/byte_scan.h"
 #include "markup/tag_case.h"
 
@@ -46,11 +47,6 @@ std::size_t countLineFeeds(std::string_view text) {
     return count;
 }
 
-char* put(char* at, std::string_view piece) {
-    std::memcpy(at, piece.data(), piece.size());
-    return at + piece.size();
-}
-
 // Appends each line of the text between the item's tags. A line ends at its line feed; the
 // carriage return before it, when there is one, is the line end's too. A line that ends in a
 // bare line feed keeps all its characters; text after the last line feed makes the last item.
@@ -58,12 +54,12 @@ void appendItems(std::string& out, std::string_view text, std::string_view item)
     const std::string open = "<" + std::string(item) + ">";
     const std::string close = "</" + std::string(item) + ">\r\n";
     char join[JOIN_ROOM] = {};
-    put(put(join, close), open);
+    base::putBytes(base::putBytes(join, close), open);
     const std::size_t joinLength = close.size() + open.size();
     const std::size_t start = out.size();
     out.resize(start + open.size() + text.size() + countLineFeeds(text) * joinLength + close.size() + JOIN_ROOM);
     char* at = out.data() + start;
-    if (!text.empty()) at = put(at, open);
+    if (!text.empty()) at = base::putBytes(at, open);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') {
             *at++ = text[i];
@@ -76,7 +72,7 @@ void appendItems(std::string& out, std::string_view text, std::string_view item)
     if (text.ends_with('\n'))
         at -= open.size();   // no item after the last line feed
     else if (!text.empty())
-        at = put(at, close);
+        at = base::putBytes(at, close);
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
