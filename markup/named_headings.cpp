@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "base/ascii_case.h"
 #include "base/byte_copy.h"
@@ -110,9 +111,15 @@ std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
 
 // Sized first, then written through a pointer.
 std::string HeadingNamer::result() const {
+    std::string out;
+    writeResult(out);
+    return out;
+}
+
+void HeadingNamer::writeResult(std::string& out) const {
     std::size_t size = text_.size();
     for (const Insertion& i : insertions_) size += insertionSize(i);
-    std::string out(size, '\0');
+    out.resize(size);
     char* to = out.data();
     std::size_t copied = 0;
     for (const Insertion& i : insertions_) {
@@ -125,7 +132,6 @@ std::string HeadingNamer::result() const {
         copied = i.at;
     }
     base::putBytes(to, text_.substr(copied));
-    return out;
 }
 
 int HeadingNamer::moved(int offset) const {
@@ -151,21 +157,40 @@ Outcome NameHeadings(platform::EditControl& edit) {
     return range ? NameHeadingRange(edit, *range) : Outcome::Cancelled;
 }
 
+namespace {
+
+struct Named {
+    std::size_t before = 0;   // the text's length before
+    platform::Selection selection;
+};
+
+// Names the levels of the range over a copy of the text and writes the named text in out; none
+// when there was nothing to name. The copy and the namer's own memory are gone by the time the
+// control takes the result, so its work finds the room they held.
+std::optional<Named> namedText(std::string& out, const platform::EditControl& edit, const HeadingRange& range) {
+    const std::string before = DocumentText(edit);
+    HeadingNamer namer(before, EncodingOf(edit));
+    for (int level = range.from; level <= range.to; ++level) NameHeadingLevel(namer, before, level);
+    if (!namer.changed()) return std::nullopt;
+    namer.writeResult(out);
+    const platform::Selection selection = edit.selection();
+    return Named{before.size(), {namer.moved(selection.start), namer.moved(selection.end)}};
+}
+
+}   // namespace
+
 Outcome NameHeadingRange(platform::EditControl& edit, const HeadingRange& range) {
     if (!isLevel(range.from) || !isLevel(range.to)) {
         base::MessageBox("Valid values only please between 1 and 6", "Invalid Values", base::MB_OK);
         return Outcome::Warned;
     }
     platform::WaitCursor waiting;
-    const std::string before = DocumentText(edit);
-    HeadingNamer namer(before, EncodingOf(edit));
-    for (int level = range.from; level <= range.to; ++level) NameHeadingLevel(namer, before, level);
-    if (!namer.changed()) return Outcome::Done;
+    ConstructBuffer construct;
+    const std::optional<Named> named = namedText(construct.text(), edit, range);
+    if (!named) return Outcome::Done;
     // The whole text is replaced: the control takes that faster than a stretch of nearly all of it.
-    const platform::Selection selection = edit.selection();
-    const platform::Selection moved{namer.moved(selection.start), namer.moved(selection.end)};
-    return edit.replaceRange(0, static_cast<int>(before.size()), namer.result(), moved) ? Outcome::Done
-                                                                                        : Outcome::Refused;
+    return edit.replaceRange(0, static_cast<int>(named->before), construct.text(), named->selection) ? Outcome::Done
+                                                                                                     : Outcome::Refused;
 }
 
 }   // namespace markup

@@ -33,6 +33,8 @@ public:
     bool changed() const { return !insertions_.empty(); }
     // The text with every anchor in.
     std::string result() const;
+    // The same, written over what out holds.
+    void writeResult(std::string& out) const;
     // Where an offset of the text stands afterwards: behind every anchor put in before it.
     int moved(int offset) const;
 
