@@ -8,9 +8,6 @@ file(GLOB qt_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/*.cpp ${C
 add_library(marquill_qt STATIC ${qt_sources})
 target_include_directories(marquill_qt PUBLIC ${QSCINTILLA_INCLUDE_DIR})
 target_link_libraries(marquill_qt PUBLIC marquill_core Qt6::Widgets Qt6::PrintSupport ${QSCINTILLA_LIBRARY})
-# The window icon comes from the program itself, so a build folder shows it as an installed program does.
-qt_add_resources(marquill_qt program_icon PREFIX "/icons" BASE ${CMAKE_SOURCE_DIR}/resources/icons
-  FILES ${CMAKE_SOURCE_DIR}/resources/icons/marquill.svg ${CMAKE_SOURCE_DIR}/resources/icons/marquill-48.png)
 
 add_executable(marquill ${CMAKE_SOURCE_DIR}/main.cpp)
 target_link_libraries(marquill PRIVATE marquill_qt)

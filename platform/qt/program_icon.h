@@ -1,11 +1,11 @@
-// The program's own icon, from the program's resources, so a build folder shows it too.
+// The program's own icon, drawn by the program itself, so a build folder shows it too.
 #pragma once
 
 #include <QIcon>
 
 namespace platform::qt {
 
-// The scalable picture where Qt can draw SVG, and the 48-pixel one everywhere.
+// Sharp at every size it is asked for; 48 x 48 is among the sizes it names.
 QIcon programIcon();
 
 }   // namespace platform::qt

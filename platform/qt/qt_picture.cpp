@@ -11,6 +11,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace platform::qt {
 
@@ -30,7 +31,7 @@ QRectF boxOf(const DrawStep& step) { return QRectF(step.v[0], step.v[1], step.v[
 
 class PictureEngine final : public QIconEngine {
 public:
-    explicit PictureEngine(Picture picture) : picture_(picture) {}
+    PictureEngine(PaintInBox paint, QList<QSize> sizes) : paint_(std::move(paint)), sizes_(std::move(sizes)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -48,8 +49,8 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(32, 32)}; }
-    QIconEngine* clone() const override { return new PictureEngine(picture_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+    QIconEngine* clone() const override { return new PictureEngine(paint_, sizes_); }
 
 private:
     QPixmap draw(const QSize& size, QIcon::Mode mode) const {
@@ -57,14 +58,15 @@ private:
         drawn.fill(Qt::transparent);
         {
             QPainter painter(&drawn);
-            paintPicture(painter, QRectF(QPointF(0, 0), size), picture_);
+            paint_(painter, QRectF(QPointF(0, 0), size));
         }
         if (mode != QIcon::Disabled) return drawn;
         QStyleOption option;
         return QApplication::style()->generatedIconPixmap(QIcon::Disabled, drawn, &option);
     }
 
-    Picture picture_;
+    PaintInBox paint_;
+    QList<QSize> sizes_;
     // Drawn once for each size and look.
     std::map<std::tuple<int, int, bool>, QPixmap> drawn_;
 };
@@ -102,6 +104,13 @@ void paintPicture(QPainter& painter, const QRectF& box, Picture picture) {
     painter.restore();
 }
 
-QIcon iconOf(Picture picture) { return QIcon(new PictureEngine(picture)); }
+QIcon iconOf(Picture picture) {
+    return drawnIcon([picture](QPainter& painter, const QRectF& box) { paintPicture(painter, box, picture); },
+                     {QSize(16, 16), QSize(32, 32)});
+}
+
+QIcon drawnIcon(PaintInBox paint, QList<QSize> sizes) {
+    return QIcon(new PictureEngine(std::move(paint), std::move(sizes)));
+}
 
 }   // namespace platform::qt

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QRectF>
+#include <QSize>
+
+#include <functional>
 
 #include "platform/picture.h"
 
@@ -11,7 +15,12 @@ class QPainter;
 
 namespace platform::qt {
 
+// Paints a picture scaled to fill the box.
+using PaintInBox = std::function<void(QPainter&, const QRectF&)>;
+
 void paintPicture(QPainter& painter, const QRectF& box, Picture picture);
 QIcon iconOf(Picture picture);
+// An icon painted at each size asked for; sizes are the ones it names as its own.
+QIcon drawnIcon(PaintInBox paint, QList<QSize> sizes);
 
 }   // namespace platform::qt

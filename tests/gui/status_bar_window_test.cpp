@@ -4,15 +4,20 @@
 #include <QAction>
 #include <QDialog>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "platform/messages.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
@@ -125,4 +130,26 @@ TEST_F(StatusBarWindowTest, WindowAndAboutBoxShowTheProgramIcon) {
     });
     window->send(platform::WM_COMMAND, base::CMD_ABOUT, 0);
     EXPECT_TRUE(aboutHasIcon);
+}
+
+// The icon is drawn in code; the installed picture for the desktop is the same drawing.
+TEST_F(StatusBarWindowTest, TheDrawnIconIsTheInstalledPicture) {
+    const QImage installed = QImage(MARQUILL_ICON_PNG).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(installed.size(), QSize(48, 48));
+    const QImage drawn =
+        platform::qt::programIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), installed.size());
+    long total = 0;
+    int far = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QRgb a = installed.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            total += difference;
+            far += difference > 64;
+        }
+    EXPECT_LT(total / (48.0 * 48.0), 4.0);
+    EXPECT_LT(far, 24);   // edge pixels, where two renderers' antialiasing may differ
 }
