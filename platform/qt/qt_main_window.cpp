@@ -168,16 +168,30 @@ QtMainWindow::ShownPopup QtMainWindow::makePopup(const MenuItem& popup) {
     shown.menu->setAccessibleName(accessibleNameOf(toQString(popup.text)));
     QMenu* menu = shown.menu;
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { initMenuPopup(menu); });
-    fillPopup(shown, popup);
+    shown.data = popup;
     return shown;
 }
 
+// A popup's items are made when it first opens (or its action is asked for), not at start-up;
+// until then only its data changes.
 void QtMainWindow::fillPopup(ShownPopup& shown, const MenuItem& popup) {
+    shown.data = popup;
+    if (shown.filled) makeItems(shown);
+}
+
+void QtMainWindow::makeItems(ShownPopup& shown) {
     for (QMenu* sub : shown.menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete sub;
     shown.menu->clear();
     shown.actions.clear();
-    shown.data = popup;
-    addItems(shown.menu, popup.items, shown.actions);
+    addItems(shown.menu, shown.data.items, shown.actions);
+    shown.filled = true;
+}
+
+// Makes the popup's items if it has none yet, and gives them their enabling and check marks.
+void QtMainWindow::ensureFilled(std::size_t position) {
+    if (shown_[position].filled) return;
+    makeItems(shown_[position]);
+    syncEnabling(position);
 }
 
 void QtMainWindow::addItems(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions) {
@@ -249,6 +263,7 @@ void QtMainWindow::initMenuPopup(QMenu* menu) {
     const auto it = std::find_if(shown_.begin(), shown_.end(), [menu](const ShownPopup& p) { return p.menu == menu; });
     if (it == shown_.end()) return;
     const auto position = static_cast<std::size_t>(it - shown_.begin());
+    ensureFilled(position);
     send(WM_INITMENUPOPUP, 0, static_cast<std::intptr_t>(position));
     syncEnabling(position);
 }
@@ -271,10 +286,20 @@ void QtMainWindow::syncEnabling(std::size_t position) {
     sync(menu_.popups[position].items);
 }
 
-QAction* QtMainWindow::actionFor(int command) const {
-    for (const ShownPopup& popup : shown_)
-        if (const auto it = popup.actions.find(command); it != popup.actions.end()) return it->second;
+QAction* QtMainWindow::actionFor(int command) {
+    for (std::size_t position = 0; position < shown_.size(); ++position) {
+        if (!holdsCommand(shown_[position].data.items, command)) continue;
+        ensureFilled(position);
+        if (const auto it = shown_[position].actions.find(command); it != shown_[position].actions.end())
+            return it->second;
+    }
     return nullptr;
+}
+
+bool QtMainWindow::holdsCommand(const std::vector<MenuItem>& items, int command) {
+    return std::any_of(items.begin(), items.end(), [command](const MenuItem& item) {
+        return (item.kind == MenuItem::Kind::Command && item.command == command) || holdsCommand(item.items, command);
+    });
 }
 
 void QtMainWindow::makeAccelerators() {

@@ -52,8 +52,9 @@ public:
     QtToolbar* toolbar() const;
     // Lays the toolbar along its edge of the client area.
     void placeToolbar();
-    // The action of a menu item, found by command number (the first one carrying it).
-    QAction* actionFor(int command) const;
+    // The action of a menu item, found by command number (the first one carrying it); its popup's
+    // items are made if they were not yet.
+    QAction* actionFor(int command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,15 +65,20 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A popup of the menu bar as shown: its data when it was last filled, its menu and actions.
+    // A popup of the menu bar as shown: its data when it was last filled, its menu and actions,
+    // which exist once it has been filled.
     struct ShownPopup {
         MenuItem data;
         QMenu* menu = nullptr;
         std::multimap<int, QAction*> actions;
+        bool filled = false;
     };
     static bool sameShape(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b);
+    static bool holdsCommand(const std::vector<MenuItem>& items, int command);
     ShownPopup makePopup(const MenuItem& popup);
     void fillPopup(ShownPopup& shown, const MenuItem& popup);
+    void makeItems(ShownPopup& shown);
+    void ensureFilled(std::size_t position);
     void addItems(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions);
     void addColumns(QMenu* menu, const std::vector<MenuItem>& items, std::multimap<int, QAction*>& actions);
     void initMenuPopup(QMenu* menu);

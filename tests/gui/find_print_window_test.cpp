@@ -59,8 +59,7 @@ protected:
 
     // The Search items as the Edit menu shows them when it opens.
     bool searchItemsEnabled() {
-        QMenu* edit = window->QMainWindow::menuBar()->actions().at(1)->menu();
-        emit edit->aboutToShow();
+        openedPopup(*window, "&Edit");
         const bool find = window->actionFor(base::CMD_FIND)->isEnabled();
         EXPECT_EQ(window->actionFor(base::CMD_FIND_NEXT)->isEnabled(), find);
         EXPECT_EQ(window->actionFor(base::CMD_REPLACE)->isEnabled(), find);

@@ -58,7 +58,8 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
     EXPECT_EQ(menuTitles(*window),
               (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables", "Ch&aracter", "HTML3",
                            "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
-    QMenu* file = window->QMainWindow::menuBar()->actions().at(0)->menu();
+    QMenu* file = openedPopup(*window, "&File");
+    ASSERT_NE(file, nullptr);
     QStringList items;
     for (QAction* action : file->actions()) items << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-",
@@ -155,8 +156,12 @@ TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
     QMenuBar* bar = window->QMainWindow::menuBar();
     const auto menus = [&] { return window->findChildren<QMenu*>().size(); };
     const auto actions = [&] { return window->findChildren<QAction*>().size(); };
+    // The recent-files item a save adds is in the File menu, whether it was made before the save
+    // or only when it opens.
+    const auto lastFileItem = [&] { return openedPopup(*window, "&File")->actions().last()->text(); };
     QTest::keyClicks(window->edit()->widget(), "x");
     window->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
+    EXPECT_TRUE(lastFileItem().endsWith("page.htm")) << lastFileItem().toStdString();
     const auto menusAfterOne = menus();
     const auto actionsAfterOne = actions();
     for (int i = 0; i < 10; ++i) {
@@ -166,11 +171,7 @@ TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
     EXPECT_EQ(menus(), menusAfterOne);
     EXPECT_EQ(actions(), actionsAfterOne);
     EXPECT_EQ(bar->actions().size(), 14);
-    // The recent-files item the save added is in the File menu and opens the page.
-    QMenu* file = bar->actions().at(0)->menu();
-    QStringList items;
-    for (QAction* action : file->actions()) items << action->text();
-    EXPECT_TRUE(items.last().endsWith("page.htm")) << items.join('|').toStdString();
+    EXPECT_TRUE(lastFileItem().endsWith("page.htm")) << lastFileItem().toStdString();
 }
 
 // The real window saves through a link into the file it names, keeping its mode, and a FIFO

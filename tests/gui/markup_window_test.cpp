@@ -132,9 +132,7 @@ TEST_F(MarkupWindowTest, HelpOpensTheHelpPageAtItsContents) {
 
 // The Extended Character popup shows its items from Ð on in a second column, beside the first.
 TEST_F(MarkupWindowTest, TheExtendedCharacterPopupHasTwoColumns) {
-    QMenu* character = nullptr;
-    for (QAction* top : window->QMainWindow::menuBar()->actions())
-        if (top->text() == "Ch&aracter") character = top->menu();
+    QMenu* character = openedPopup(*window, "Ch&aracter");
     ASSERT_NE(character, nullptr);
     QMenu* extended = nullptr;
     for (QAction* item : character->actions())

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +58,15 @@ protected:
         editor()->setFocus();
     }
     QWidget* editor() const { return window->edit()->widget(); }
+    // The menu bar's popup with the given title, its items made as when it opens.
+    static QMenu* openedPopup(QMainWindow& shown, const QString& title) {
+        for (QAction* top : shown.QMainWindow::menuBar()->actions())
+            if (top->text() == title && top->menu()) {
+                emit top->menu()->aboutToShow();
+                return top->menu();
+            }
+        return nullptr;
+    }
     // The document with its selection pictured: "[" and "]" around it, "|" for the caret.
     std::string state() const {
         const platform::Selection s = window->edit()->selection();
