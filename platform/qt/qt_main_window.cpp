@@ -28,6 +28,7 @@
 #include "platform/messages.h"
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/program_icon.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_toolbar.h"
 #include "platform/qt/scintilla_edit.h"
@@ -107,6 +108,7 @@ QString accessibleNameOf(const QString& text) { return withoutMnemonics(text.sec
 }   // namespace
 
 QtMainWindow::QtMainWindow(const WindowClass& windowClass) : MainWindow(windowClass) {
+    useProgramStyle();   // before any of the window's widgets takes its style
     setObjectName("mainWindow");
     client_ = new ClientArea(this);
     setCentralWidget(client_);

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/program_start.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_font.h"
@@ -151,7 +152,7 @@ void QtPlatform::setWaitCursor(bool waiting) {
 bool QtPlatform::applyDialogStyle() {
     QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!style) return false;
-    QApplication::setStyle(style);
+    useProgramStyle(style);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <Qsci/qscilexer.h>
 
 #include <cmath>
+#include <memory>
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,6 +86,11 @@ TEST_F(SettingsWindowTest, VerticalPutsTheBarDownTheLeftEdgeAndTheEditorBesideIt
     auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
     ASSERT_NE(extension, nullptr);
     EXPECT_TRUE(extension->isVisible());
+    // Its picture is the style's own, taken only when the button is drawn.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage expected = fusion->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).pixmap(16).toImage();
+    EXPECT_FALSE(expected.isNull());
+    EXPECT_EQ(extension->icon().pixmap(16).toImage(), expected);
 
     chooseOptions({207});
     EXPECT_FALSE(window->toolbar()->isVisible());
