@@ -79,6 +79,11 @@ private:
 };
 
 ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freedKeys) : QsciScintilla(parent) {
+    // The horizontal scroll bar reaches as far as the longest line shown, no further. Set while
+    // the styles are still those already measured: setting it measures the styles again, and the
+    // lexer's fonts are measured only once the editor's own font is set.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     // The lexer's styles start in the system's fixed-width font, so its own default faces are
     // never looked up.
     auto* lexer = new QsciLexerHTML(this);
@@ -89,9 +94,6 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
-    // The horizontal scroll bar reaches as far as the longest line shown, no further.
-    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK) |
                                                                   SC_MOD_INSERTCHECK | SC_MOD_CONTAINER));
     modifiedConnection_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
