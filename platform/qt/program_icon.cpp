@@ -84,9 +84,8 @@ void paintProgramPicture(QPainter& painter, const QRectF& box) {
 
 }   // namespace
 
-QIcon programIcon() {
-    return drawnIcon(paintProgramPicture,
-                     {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)});
-}
+// It names the one size the installed picture has, so a window manager is offered what it was
+// before; any other size asked for is drawn sharp.
+QIcon programIcon() { return drawnIcon(paintProgramPicture, {QSize(48, 48)}); }
 
 }   // namespace platform::qt

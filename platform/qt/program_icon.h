@@ -5,7 +5,7 @@
 
 namespace platform::qt {
 
-// Sharp at every size it is asked for; 48 x 48 is among the sizes it names.
+// Sharp at every size it is asked for; it names 48 x 48, the size of the installed picture.
 QIcon programIcon();
 
 }   // namespace platform::qt
