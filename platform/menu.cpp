@@ -12,15 +12,6 @@ void forEachItem(std::vector<MenuItem>& items, Visit&& visit) {
     }
 }
 
-const MenuItem* findIn(const std::vector<MenuItem>& items, int command) {
-    for (const MenuItem& item : items) {
-        if (item.kind == MenuItem::Kind::Command && item.command == command) return &item;
-        if (item.kind == MenuItem::Kind::Popup)
-            if (const MenuItem* found = findIn(item.items, command)) return found;
-    }
-    return nullptr;
-}
-
 bool deleteIn(std::vector<MenuItem>& items, int command) {
     for (auto it = items.begin(); it != items.end(); ++it) {
         if (it->kind == MenuItem::Kind::Command && it->command == command) {
@@ -33,6 +24,15 @@ bool deleteIn(std::vector<MenuItem>& items, int command) {
 }
 
 }   // namespace
+
+const MenuItem* findCommandIn(const std::vector<MenuItem>& items, int command) {
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Command && item.command == command) return &item;
+        if (item.kind == MenuItem::Kind::Popup)
+            if (const MenuItem* found = findCommandIn(item.items, command)) return found;
+    }
+    return nullptr;
+}
 
 void MenuBar::removePopup(int position) {
     if (position >= 0 && position < static_cast<int>(popups.size())) popups.erase(popups.begin() + position);
@@ -60,7 +60,7 @@ void MenuBar::appendItem(int position, std::string_view text, int command) {
     popups[position].items.push_back(std::move(item));
 }
 
-const MenuItem* MenuBar::findCommand(int command) const { return findIn(popups, command); }
+const MenuItem* MenuBar::findCommand(int command) const { return findCommandIn(popups, command); }
 
 int MenuBar::popupPosition(std::string_view text) const {
     for (int i = 0; i < static_cast<int>(popups.size()); ++i)

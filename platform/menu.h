@@ -18,6 +18,9 @@ struct MenuItem {
     std::vector<MenuItem> items;   // a popup's items
 };
 
+// The first item carrying the command among the items and their popups; null when there is none.
+const MenuItem* findCommandIn(const std::vector<MenuItem>& items, int command);
+
 class MenuBar {
 public:
     std::vector<MenuItem> popups;

@@ -290,18 +290,12 @@ void QtMainWindow::syncEnabling(std::size_t position) {
 
 QAction* QtMainWindow::actionFor(int command) {
     for (std::size_t position = 0; position < shown_.size(); ++position) {
-        if (!holdsCommand(shown_[position].data.items, command)) continue;
+        if (!findCommandIn(shown_[position].data.items, command)) continue;
         ensureFilled(position);
         if (const auto it = shown_[position].actions.find(command); it != shown_[position].actions.end())
             return it->second;
     }
     return nullptr;
-}
-
-bool QtMainWindow::holdsCommand(const std::vector<MenuItem>& items, int command) {
-    return std::any_of(items.begin(), items.end(), [command](const MenuItem& item) {
-        return (item.kind == MenuItem::Kind::Command && item.command == command) || holdsCommand(item.items, command);
-    });
 }
 
 void QtMainWindow::makeAccelerators() {

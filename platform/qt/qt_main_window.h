@@ -65,8 +65,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A popup of the menu bar as shown: its data when it was last filled, its menu and actions,
-    // which exist once it has been filled.
+    // A popup of the menu bar as shown: its data as last drawn, its menu, and the actions made
+    // from the data once the popup has been filled.
     struct ShownPopup {
         MenuItem data;
         QMenu* menu = nullptr;
@@ -74,7 +74,6 @@ private:
         bool filled = false;
     };
     static bool sameShape(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b);
-    static bool holdsCommand(const std::vector<MenuItem>& items, int command);
     ShownPopup makePopup(const MenuItem& popup);
     void fillPopup(ShownPopup& shown, const MenuItem& popup);
     void makeItems(ShownPopup& shown);
