@@ -12,79 +12,162 @@ namespace document {
 namespace {
 
 constexpr char END_OF_FILE_MARK = '\x1A';
+constexpr char LINE_END[] = "\r\n";
 
 enum Tag { TABLE, TABLE_END, ROW, ROW_END, HEADING, HEADING_END, DATA, DATA_END };
 
-// A tag text in a slot of fixed size, so that writing it is one fixed-size copy.
-struct Piece {
-    static constexpr std::size_t SLOT = 32;
-    std::array<char, SLOT> slot{};
-    std::string_view text;
-};
-
-// The table's bytes, written through a pointer into a buffer that the caller sized for the worst
-// case; the slack lets a piece's whole slot be copied at the end.
-class Output {
+// A text written as one piece: one fixed-size copy of its slot when it fits (the output's slack
+// takes the rest of the slot), else a copy of its own length.
+class Piece {
 public:
-    explicit Output(std::size_t bound) : buffer_(new char[bound + Piece::SLOT]), at_(buffer_.get()) {}
-    void put(const Piece& piece) {
-        if (piece.text.size() <= Piece::SLOT) {
-            std::memcpy(at_, piece.slot.data(), Piece::SLOT);
+    static constexpr std::size_t SLOT = 32;
+    explicit Piece(std::string text) : text_(std::move(text)) {
+        std::copy_n(text_.data(), std::min(text_.size(), SLOT), slot_.data());
+    }
+    char* put(char* to) const {
+        if (text_.size() <= SLOT) {
+            std::memcpy(to, slot_.data(), SLOT);
         } else {
-            std::memcpy(at_, piece.text.data(), piece.text.size());
+            std::memcpy(to, text_.data(), text_.size());
         }
-        at_ += piece.text.size();
+        return to + text_.size();
     }
-    void put(char c) { *at_++ = c; }
-    void lineEnd() {
-        put('\r');
-        put('\n');
-    }
-    char*& cursor() { return at_; }
-    std::string take() const { return {buffer_.get(), at_}; }
 
 private:
-    std::unique_ptr<char[]> buffer_;
-    char* at_;
+    std::array<char, SLOT> slot_{};
+    std::string text_;
 };
+
+// The pieces of one kind of row, the first or a later one; [true] where the cell at hand is the
+// row's first, as a first column of headings makes it differ.
+struct RowPieces {
+    Piece start;                   // the row's opening tag and its first cell's
+    std::array<Piece, 2> breaks;   // a cell's closing tag and the next cell's opening tag
+    std::array<Piece, 2> ends;     // the last cell's closing tag, the row's and the line end
+};
+
+RowPieces rowPieces(const TableTags& t, bool rowHeadings, bool columnHeadings) {
+    const auto heading = [&](bool firstCell) { return rowHeadings || (firstCell && columnHeadings); };
+    const auto open = [&](bool firstCell) { return t[heading(firstCell) ? HEADING : DATA]; };
+    const auto close = [&](bool firstCell) { return t[heading(firstCell) ? HEADING_END : DATA_END]; };
+    const auto end = [&](bool firstCell) { return close(firstCell) + t[ROW_END] + LINE_END; };
+    return {Piece(t[ROW] + open(true)),
+            {Piece(close(false) + open(false)), Piece(close(true) + open(false))},
+            {Piece(end(false)), Piece(end(true))}};
+}
+
+// Where the pass stands in the text and in the output. Passed and returned by value, so that it
+// stays in registers: a byte written through a char pointer could alias anything in memory.
+struct Cursor {
+    const char* from;
+    char* to;
+};
+
+// One bit at the top of each zero byte among eight. Above the first hit a bit may be set wrongly,
+// so only the lowest counts.
+std::uint64_t zeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ULL, TOPS = 0x8080808080808080ULL;
+    return (word - ONES) & ~word & TOPS;
+}
+
+std::uint64_t repeated(char c) { return 0x0101010101010101ULL * static_cast<unsigned char>(c); }
+
+bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// The bytes that end an unquoted field: the delimiter and the two line end bytes.
+struct FieldEnds {
+    char delimiter;
+    std::uint64_t delimiters = repeated(delimiter), carriageReturns = repeated('\r'), lineFeeds = repeated('\n');
+    bool at(char c) const { return c == delimiter || lineEndByte(c); }
+    std::uint64_t in(std::uint64_t word) const {
+        return zeroBytes(word ^ delimiters) | zeroBytes(word ^ carriageReturns) | zeroBytes(word ^ lineFeeds);
+    }
+};
+
+// Copies the bytes up to the field's end or the text's, eight at a time while eight remain (the
+// output's slack takes what is copied past the field), and stops at that end.
+Cursor copyField(Cursor at, const char* end, FieldEnds ends) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - at.from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at.from, sizeof word);
+            std::memcpy(at.to, &word, sizeof word);
+            if (const std::uint64_t hits = ends.in(word)) {
+                const int run = std::countr_zero(hits) / 8;
+                return {at.from + run, at.to + run};
+            }
+            at.from += 8;
+            at.to += 8;
+        }
+    }
+    while (at.from < end && !ends.at(*at.from)) *at.to++ = *at.from++;
+    return at;
+}
+
+// From after the opening quote to after the closing one, or to the end of the text when there is
+// none; "" stands for one quote.
+Cursor quotedField(Cursor at, const char* end) {
+    for (;;) {
+        while (at.from < end && *at.from != '"') *at.to++ = *at.from++;   // quoted fields are short
+        if (at.from == end) return at;
+        ++at.from;
+        if (at.from == end || *at.from != '"') return at;
+        *at.to++ = '"';
+        ++at.from;
+    }
+}
+
+// How the fields are scanned: passed by value, so that it stays in registers.
+struct FieldScan {
+    FieldEnds ends;
+    bool quotes;   // comma mode: a field that begins with a double quote is a quoted field
+};
+
+// One row's cells, from its first byte to after its line end or to the end of the text.
+Cursor row(Cursor at, const char* end, const RowPieces& pieces, FieldScan scan) {
+    at.to = pieces.start.put(at.to);
+    bool firstCell = true;
+    for (;;) {
+        if (scan.quotes && at.from < end && *at.from == '"') at = quotedField({at.from + 1, at.to}, end);
+        at = copyField(at, end, scan.ends);
+        if (at.from == end) break;
+        const char c = *at.from++;
+        if (c != scan.ends.delimiter) {
+            if (c == '\r' && at.from < end && *at.from == '\n') ++at.from;
+            break;
+        }
+        if (at.from == end || lineEndByte(*at.from)) continue;   // a delimiter at a line's end makes no cell
+        at.to = pieces.breaks[firstCell].put(at.to);
+        firstCell = false;
+    }
+    at.to = pieces.ends[firstCell].put(at.to);
+    return at;
+}
 
 class TableWriter {
 public:
     TableWriter(std::string_view text, char delimiter, bool firstRowHeadings, bool firstColumnHeadings,
                 const TableTags& tags)
-        : at_(text.data()),
-          end_(text.data() + text.size()),
-          delimiter_(delimiter),
-          rowHeadings_(firstRowHeadings),
-          columnHeadings_(firstColumnHeadings),
-          out_(bound(text.size(), tags)) {
-        for (std::size_t i = 0; i < tags.size(); ++i) fill(pieces_[i], tags[i]);
-        // Between two cells of a row: the cell's closing tag and the next one's opening tag, by
-        // whether the row is the first and the cell the first of its row.
-        for (const bool firstRow : {false, true})
-            for (const bool firstCell : {false, true}) {
-                const bool closing = (firstRow && rowHeadings_) || (firstCell && columnHeadings_);
-                const bool opening = firstRow && rowHeadings_;
-                std::string& text = cellBreakTexts_[firstRow * 2 + firstCell];
-                text = tags[closing ? HEADING_END : DATA_END] + tags[opening ? HEADING : DATA];
-                fill(cellBreaks_[firstRow * 2 + firstCell], text);
-            }
-        const char quote = delimiter == COMMA_DELIMITER ? '"' : delimiter;
-        const std::array<char, 4> specials = {delimiter, '\r', '\n', quote};
-        for (std::size_t i = 0; i < specials.size(); ++i) {
-            special_[static_cast<unsigned char>(specials[i])] = true;
-            patterns_[i] = 0x0101010101010101ULL * static_cast<unsigned char>(specials[i]);
-        }
-    }
+        : text_(text),
+          scan_{{delimiter}, delimiter == COMMA_DELIMITER},
+          table_(tags[TABLE] + LINE_END),
+          tableEnd_(tags[TABLE_END]),
+          firstRow_(rowPieces(tags, firstRowHeadings, firstColumnHeadings)),
+          laterRows_(rowPieces(tags, false, firstColumnHeadings)),
+          bound_(bound(text.size(), tags)) {}
 
-    std::string write() {
-        out_.put(pieces_[TABLE]);
-        out_.lineEnd();
-        openRow();
-        while (at_ < end_) step();
-        if (rowOpen_) closeRow();
-        out_.put(pieces_[TABLE_END]);
-        return out_.take();
+    std::string write() const {
+        const std::unique_ptr<char[]> buffer(new char[bound_ + Piece::SLOT]);
+        const char* const end = text_.data() + text_.size();
+        Cursor at{text_.data(), table_.put(buffer.get())};
+        const RowPieces* pieces = &firstRow_;
+        do {
+            at = row(at, end, *pieces, scan_);
+            pieces = &laterRows_;
+        } while (at.from < end && !(end - at.from == 1 && *at.from == END_OF_FILE_MARK));
+        if (at.from < end) *at.to++ = *at.from;   // a DOS file's end mark follows the last row
+        at.to = tableEnd_.put(at.to);
+        return {buffer.get(), at.to};
     }
 
 private:
@@ -96,129 +179,11 @@ private:
         return size * std::max(lineEnd, close + open + 1) + t[TABLE].size() + 2 + lineEnd + t[TABLE_END].size();
     }
 
-    static void fill(Piece& piece, std::string_view text) {
-        piece.text = text;
-        std::copy_n(text.data(), std::min(text.size(), Piece::SLOT), piece.slot.data());
-    }
-
-    bool headingCell() const { return (firstRow_ && rowHeadings_) || (firstCell_ && columnHeadings_); }
-    void openCell() {
-        out_.put(pieces_[headingCell() ? HEADING : DATA]);
-        fieldStart_ = true;
-    }
-    void closeCell() { out_.put(pieces_[headingCell() ? HEADING_END : DATA_END]); }
-    void openRow() {
-        out_.put(pieces_[ROW]);
-        firstCell_ = true;
-        rowOpen_ = true;
-        openCell();
-    }
-    void closeRow() {
-        closeCell();
-        out_.put(pieces_[ROW_END]);
-        out_.lineEnd();
-        rowOpen_ = false;
-    }
-    bool special(const char* p) const { return special_[static_cast<unsigned char>(*p)]; }
-    bool lineEndAt(const char* p) const { return p < end_ && (*p == '\r' || *p == '\n'); }
-
-    void step() {
-        if (!special(at_)) return copyOrdinary();
-        const char c = *at_;
-        if (c == '"' && fieldStart_) return quotedField();
-        fieldStart_ = false;
-        if (lineEndAt(at_)) return lineEnd();
-        ++at_;
-        if (c != delimiter_) {
-            out_.put(c);
-        } else if (at_ < end_ && !lineEndAt(at_)) {   // a delimiter at a line's end makes no cell
-            out_.put(cellBreaks_[firstRow_ * 2 + firstCell_]);
-            firstCell_ = false;
-            fieldStart_ = true;
-        }
-    }
-
-    // The bytes that may end a cell or a row, or open a quoted field, among eight: one bit at the
-    // top of each such byte. Above the first hit a bit may be set wrongly, so only the lowest counts.
-    std::uint64_t specialBits(std::uint64_t word) const {
-        constexpr std::uint64_t ONES = 0x0101010101010101ULL, TOPS = 0x8080808080808080ULL;
-        std::uint64_t hits = 0;
-        for (const std::uint64_t pattern : patterns_) {
-            const std::uint64_t v = word ^ pattern;
-            hits |= (v - ONES) & ~v & TOPS;
-        }
-        return hits;
-    }
-
-    // The run of ordinary bytes, copied as it is: eight at a time while eight remain (the output's
-    // slack takes what is copied past the run), then byte by byte. Locals, because a byte written
-    // through a char pointer could alias the members.
-    void copyOrdinary() {
-        const char* from = at_;
-        const char* const end = end_;
-        char* to = out_.cursor();
-        bool stopped = false;
-        if constexpr (std::endian::native == std::endian::little) {
-            while (!stopped && end - from >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, from, sizeof word);
-                std::memcpy(to, &word, sizeof word);
-                const std::uint64_t hits = specialBits(word);
-                const int ordinary = hits ? std::countr_zero(hits) / 8 : 8;
-                from += ordinary;
-                to += ordinary;
-                stopped = hits != 0;
-            }
-        }
-        while (!stopped && from < end && !special_[static_cast<unsigned char>(*from)]) *to++ = *from++;
-        at_ = from;
-        out_.cursor() = to;
-        fieldStart_ = false;
-    }
-
-    void lineEnd() {
-        at_ += (*at_ == '\r' && at_ + 1 < end_ && at_[1] == '\n') ? 2 : 1;
-        closeRow();
-        firstRow_ = false;
-        if (end_ - at_ == 1 && *at_ == END_OF_FILE_MARK) {   // a DOS file's end mark follows the last row
-            out_.put(*at_++);
-        } else if (at_ < end_) {
-            openRow();
-        }
-    }
-
-    // From the opening quote to the closing one, or to the end of the text when there is none.
-    void quotedField() {
-        const char* from = at_ + 1;
-        const char* const end = end_;
-        char* to = out_.cursor();
-        for (;;) {
-            while (from < end && *from != '"') *to++ = *from++;   // quoted fields are short
-            if (from == end) break;
-            ++from;
-            if (from == end || *from != '"') break;
-            *to++ = '"';   // "" stands for one quote
-            ++from;
-        }
-        at_ = from;
-        out_.cursor() = to;
-        fieldStart_ = false;
-    }
-
-    const char* at_;
-    const char* end_;
-    char delimiter_;
-    bool rowHeadings_, columnHeadings_;
-    std::array<Piece, 8> pieces_{};
-    std::array<std::string, 4> cellBreakTexts_;
-    std::array<Piece, 4> cellBreaks_{};
-    std::array<bool, 256> special_{};
-    std::array<std::uint64_t, 4> patterns_{};
-    Output out_;
-    bool firstRow_ = true;
-    bool firstCell_ = true;
-    bool rowOpen_ = false;
-    bool fieldStart_ = true;
+    std::string_view text_;
+    FieldScan scan_;
+    Piece table_, tableEnd_;
+    RowPieces firstRow_, laterRows_;
+    std::size_t bound_;
 };
 
 }   // namespace
