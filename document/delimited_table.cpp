@@ -63,36 +63,50 @@ struct Cursor {
     char* to;
 };
 
-// One bit at the top of each zero byte among eight. Above the first hit a bit may be set wrongly,
-// so only the lowest counts.
-std::uint64_t zeroBytes(std::uint64_t word) {
-    constexpr std::uint64_t ONES = 0x0101010101010101ULL, TOPS = 0x8080808080808080ULL;
-    return (word - ONES) & ~word & TOPS;
-}
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
 
-std::uint64_t repeated(char c) { return 0x0101010101010101ULL * static_cast<unsigned char>(c); }
+// One bit at the top of each byte below n (at most 128) among eight. Above the first hit a bit may
+// be set wrongly, so only the lowest counts.
+std::uint64_t bytesBelow(std::uint64_t word, unsigned char n) {
+    constexpr std::uint64_t TOPS = 0x8080808080808080ULL;
+    return (word - ONES * n) & ~word & TOPS;
+}
 
 bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
 
-// The bytes that end an unquoted field: the delimiter and the two line end bytes.
+// The bytes that end an unquoted field: the delimiter and the two line end bytes. Eight at a time
+// they are looked for with every control byte up to CR, which takes in the line ends and a tab
+// delimiter in one test; a hit there may be a control byte that ends nothing.
 struct FieldEnds {
+    static constexpr unsigned char CONTROLS = '\r' + 1;
     char delimiter;
-    std::uint64_t delimiters = repeated(delimiter), carriageReturns = repeated('\r'), lineFeeds = repeated('\n');
+    bool delimiterApart = static_cast<unsigned char>(delimiter) >= CONTROLS;
+    std::uint64_t delimiters = ONES * static_cast<unsigned char>(delimiter);
+
     bool at(char c) const { return c == delimiter || lineEndByte(c); }
     std::uint64_t in(std::uint64_t word) const {
-        return zeroBytes(word ^ delimiters) | zeroBytes(word ^ carriageReturns) | zeroBytes(word ^ lineFeeds);
+        const std::uint64_t controls = bytesBelow(word, CONTROLS);
+        return delimiterApart ? controls | bytesBelow(word ^ delimiters, 1) : controls;
     }
 };
 
-// Copies the bytes up to the field's end or the text's, eight at a time while eight remain (the
-// output's slack takes what is copied past the field), and stops at that end.
-Cursor copyField(Cursor at, const char* end, FieldEnds ends) {
+// The byte that ends a run of bytes in a quoted field.
+struct Quotes {
+    bool at(char c) const { return c == '"'; }
+    std::uint64_t in(std::uint64_t word) const { return bytesBelow(word ^ (ONES * '"'), 1); }
+};
+
+// Copies the bytes up to one that stops gives (it may end the field), or to the text's end: eight
+// at a time while eight remain (the output's slack takes what is copied past that byte), then one
+// at a time.
+template <class Stops>
+Cursor copyRun(Cursor at, const char* end, Stops stops) {
     if constexpr (std::endian::native == std::endian::little) {
         while (end - at.from >= 8) {
             std::uint64_t word;
             std::memcpy(&word, at.from, sizeof word);
             std::memcpy(at.to, &word, sizeof word);
-            if (const std::uint64_t hits = ends.in(word)) {
+            if (const std::uint64_t hits = stops.in(word)) {
                 const int run = std::countr_zero(hits) / 8;
                 return {at.from + run, at.to + run};
             }
@@ -100,15 +114,24 @@ Cursor copyField(Cursor at, const char* end, FieldEnds ends) {
             at.to += 8;
         }
     }
-    while (at.from < end && !ends.at(*at.from)) *at.to++ = *at.from++;
+    while (at.from < end && !stops.at(*at.from)) *at.to++ = *at.from++;
     return at;
+}
+
+// Copies the bytes up to the field's end or the text's, and stops at that end.
+Cursor copyField(Cursor at, const char* end, FieldEnds ends) {
+    for (;;) {
+        at = copyRun(at, end, ends);
+        if (at.from == end || ends.at(*at.from)) return at;
+        *at.to++ = *at.from++;   // a control byte that ends nothing
+    }
 }
 
 // From after the opening quote to after the closing one, or to the end of the text when there is
 // none; "" stands for one quote.
 Cursor quotedField(Cursor at, const char* end) {
     for (;;) {
-        while (at.from < end && *at.from != '"') *at.to++ = *at.from++;   // quoted fields are short
+        at = copyRun(at, end, Quotes{});
         if (at.from == end) return at;
         ++at.from;
         if (at.from == end || *at.from != '"') return at;
