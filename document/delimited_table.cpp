@@ -65,73 +65,113 @@ struct Cursor {
 
 constexpr std::uint64_t ONES = 0x0101010101010101ULL;
 
-// One bit at the top of each byte below n (at most 128) among eight. Above the first hit a bit may
-// be set wrongly, so only the lowest counts.
+// One bit at the top of each byte below n (at most 128) among eight. No byte below n is missed; a
+// bit above one that is may be set wrongly.
 std::uint64_t bytesBelow(std::uint64_t word, unsigned char n) {
     constexpr std::uint64_t TOPS = 0x8080808080808080ULL;
     return (word - ONES * n) & ~word & TOPS;
 }
 
-bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
-
-// The bytes that end an unquoted field: the delimiter and the two line end bytes. Eight at a time
-// they are looked for with every control byte up to CR, which takes in the line ends and a tab
-// delimiter in one test; a hit there may be a control byte that ends nothing.
-struct FieldEnds {
-    static constexpr unsigned char CONTROLS = '\r' + 1;
-    char delimiter;
-    bool delimiterApart = static_cast<unsigned char>(delimiter) >= CONTROLS;
-    std::uint64_t delimiters = ONES * static_cast<unsigned char>(delimiter);
-
-    bool at(char c) const { return c == delimiter || lineEndByte(c); }
-    std::uint64_t in(std::uint64_t word) const {
-        const std::uint64_t controls = bytesBelow(word, CONTROLS);
-        return delimiterApart ? controls | bytesBelow(word ^ delimiters, 1) : controls;
-    }
-};
-
-// The byte that ends a run of bytes in a quoted field.
-struct Quotes {
-    bool at(char c) const { return c == '"'; }
-    std::uint64_t in(std::uint64_t word) const { return bytesBelow(word ^ (ONES * '"'), 1); }
-};
-
-// Copies the bytes up to one that stops gives (it may end the field), or to the text's end: eight
-// at a time while eight remain (the output's slack takes what is copied past that byte), then one
-// at a time.
-template <class Stops>
-Cursor copyRun(Cursor at, const char* end, Stops stops) {
-    if constexpr (std::endian::native == std::endian::little) {
-        while (end - at.from >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, at.from, sizeof word);
-            std::memcpy(at.to, &word, sizeof word);
-            if (const std::uint64_t hits = stops.in(word)) {
-                const int run = std::countr_zero(hits) / 8;
-                return {at.from + run, at.to + run};
-            }
-            at.from += 8;
-            at.to += 8;
-        }
-    }
-    while (at.from < end && !stops.at(*at.from)) *at.to++ = *at.from++;
-    return at;
+// Eight bytes at p, the first in the lowest byte of the word.
+std::uint64_t wordAt(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
 }
 
-// Copies the bytes up to the field's end or the text's, and stops at that end.
-Cursor copyField(Cursor at, const char* end, FieldEnds ends) {
-    for (;;) {
-        at = copyRun(at, end, ends);
-        if (at.from == end || ends.at(*at.from)) return at;
-        *at.to++ = *at.from++;   // a control byte that ends nothing
+// The last bytes of the text, fewer than eight, in the same order; the bytes past them are zero.
+std::uint64_t partWordAt(const char* p, std::ptrdiff_t count) {
+    std::uint64_t word = 0;
+    for (std::ptrdiff_t i = 0; i < count; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    return word;
+}
+
+bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// The bytes that may end an unquoted field, found eight at a time: the delimiter and every control
+// byte up to CR, which takes in the line ends and a tab delimiter in one test. The pass tells a
+// delimiter and a line end from the other control bytes. Kept in a local and used in one loop, so
+// that its state stays in registers: a byte written through a char pointer could alias memory.
+class Candidates {
+public:
+    Candidates(char delimiter, const char* from, const char* end)
+        : delimiterApart_(static_cast<unsigned char>(delimiter) >= CONTROLS),
+          delimiters_(ONES * static_cast<unsigned char>(delimiter)),
+          end_(end) {
+        lookFrom(from);
     }
+    // The candidates from `from` on, as after a quoted field.
+    void lookFrom(const char* from) {
+        word_ = from;
+        const std::ptrdiff_t count = end_ - from;
+        if (count >= 8) {
+            hits_ = in(wordAt(from));
+        } else {   // the zero bytes past the text's end are no candidates
+            hits_ = in(partWordAt(from, count)) & ((std::uint64_t{1} << (8 * count)) - 1);
+        }
+    }
+    // The next candidate, or the end of the text.
+    const char* next() {
+        while (hits_ == 0) {
+            if (end_ - word_ <= 8) return end_;
+            lookFrom(word_ + 8);
+        }
+        const char* candidate = word_ + std::countr_zero(hits_) / 8;
+        hits_ &= hits_ - 1;
+        return candidate;
+    }
+
+private:
+    static constexpr unsigned char CONTROLS = '\r' + 1;
+    std::uint64_t in(std::uint64_t word) const {
+        const std::uint64_t controls = bytesBelow(word, CONTROLS);
+        return delimiterApart_ ? controls | bytesBelow(word ^ delimiters_, 1) : controls;
+    }
+
+    bool delimiterApart_;
+    std::uint64_t delimiters_;
+    const char* end_;
+    const char* word_ = nullptr;   // the eight bytes whose candidates are left in hits_
+    std::uint64_t hits_ = 0;
+};
+
+// Copies the bytes up to `stop`: sixteen at once when the run is that short and sixteen bytes are
+// left in the text (the output's slack takes what is copied past it), else the run's length.
+Cursor copyUpTo(Cursor at, const char* stop, const char* end) {
+    constexpr std::ptrdiff_t SHORT = 16;
+    const std::ptrdiff_t run = stop - at.from;
+    if (run <= SHORT && end - at.from >= SHORT) {
+        std::memcpy(at.to, at.from, SHORT);
+    } else {
+        std::memcpy(at.to, at.from, static_cast<std::size_t>(run));
+    }
+    return {stop, at.to + run};
+}
+
+// Copies the bytes up to the next double quote or to the end of the text, eight at a time while
+// eight are left (the output's slack takes what is copied past the quote), and stops there.
+Cursor copyToQuote(Cursor at, const char* end) {
+    constexpr std::uint64_t QUOTES = ONES * '"';
+    while (end - at.from >= 8) {
+        const std::uint64_t word = wordAt(at.from);
+        std::memcpy(at.to, at.from, 8);
+        if (const std::uint64_t hits = bytesBelow(word ^ QUOTES, 1)) {
+            const int run = std::countr_zero(hits) / 8;
+            return {at.from + run, at.to + run};
+        }
+        at.from += 8;
+        at.to += 8;
+    }
+    while (at.from < end && *at.from != '"') *at.to++ = *at.from++;
+    return at;
 }
 
 // From after the opening quote to after the closing one, or to the end of the text when there is
 // none; "" stands for one quote.
 Cursor quotedField(Cursor at, const char* end) {
     for (;;) {
-        at = copyRun(at, end, Quotes{});
+        at = copyToQuote(at, end);
         if (at.from == end) return at;
         ++at.from;
         if (at.from == end || *at.from != '"') return at;
@@ -140,31 +180,15 @@ Cursor quotedField(Cursor at, const char* end) {
     }
 }
 
-// How the fields are scanned: passed by value, so that it stays in registers.
-struct FieldScan {
-    FieldEnds ends;
-    bool quotes;   // comma mode: a field that begins with a double quote is a quoted field
-};
+// Where the next line begins after the line end at p.
+const char* afterLineEnd(const char* p, const char* end) {
+    return p + ((*p == '\r' && end - p > 1 && p[1] == '\n') ? 2 : 1);
+}
 
-// One row's cells, from its first byte to after its line end or to the end of the text.
-Cursor row(Cursor at, const char* end, const RowPieces& pieces, FieldScan scan) {
-    at.to = pieces.start.put(at.to);
-    bool firstCell = true;
-    for (;;) {
-        if (scan.quotes && at.from < end && *at.from == '"') at = quotedField({at.from + 1, at.to}, end);
-        at = copyField(at, end, scan.ends);
-        if (at.from == end) break;
-        const char c = *at.from++;
-        if (c != scan.ends.delimiter) {
-            if (c == '\r' && at.from < end && *at.from == '\n') ++at.from;
-            break;
-        }
-        if (at.from == end || lineEndByte(*at.from)) continue;   // a delimiter at a line's end makes no cell
-        at.to = pieces.breaks[firstCell].put(at.to);
-        firstCell = false;
-    }
-    at.to = pieces.ends[firstCell].put(at.to);
-    return at;
+// Whether no row follows a line end that leaves `from`: the text ends, or only a DOS file's end
+// mark is left, which follows the last row.
+bool lastLineEnded(const char* from, const char* end) {
+    return from == end || (end - from == 1 && *from == END_OF_FILE_MARK);
 }
 
 class TableWriter {
@@ -172,7 +196,7 @@ public:
     TableWriter(std::string_view text, char delimiter, bool firstRowHeadings, bool firstColumnHeadings,
                 const TableTags& tags)
         : text_(text),
-          scan_{{delimiter}, delimiter == COMMA_DELIMITER},
+          delimiter_(delimiter),
           table_(tags[TABLE] + LINE_END),
           tableEnd_(tags[TABLE_END]),
           firstRow_(rowPieces(tags, firstRowHeadings, firstColumnHeadings)),
@@ -181,14 +205,42 @@ public:
 
     std::string write() const {
         const std::unique_ptr<char[]> buffer(new char[bound_ + Piece::SLOT]);
-        const char* const end = text_.data() + text_.size();
-        Cursor at{text_.data(), table_.put(buffer.get())};
-        const RowPieces* pieces = &firstRow_;
-        do {
-            at = row(at, end, *pieces, scan_);
-            pieces = &laterRows_;
-        } while (at.from < end && !(end - at.from == 1 && *at.from == END_OF_FILE_MARK));
-        if (at.from < end) *at.to++ = *at.from;   // a DOS file's end mark follows the last row
+        const char* const begin = text_.data();
+        const char* const end = begin + text_.size();
+        const char delimiter = delimiter_;
+        const bool quotes = delimiter == COMMA_DELIMITER;
+        Cursor at{begin, firstRow_.start.put(table_.put(buffer.get()))};
+        const RowPieces* row = &firstRow_;
+        bool firstCell = true, rowOpen = true, fieldStart = true;
+        Candidates candidates(delimiter, begin, end);
+        for (;;) {
+            // In comma mode a field that begins with a double quote is a quoted field.
+            if (fieldStart && quotes && at.from < end && *at.from == '"') {
+                at = quotedField({at.from + 1, at.to}, end);
+                candidates.lookFrom(at.from);
+            }
+            fieldStart = false;
+            const char* const stop = candidates.next();
+            if (stop < at.from) continue;   // the line feed of a CR LF, taken with its CR
+            at = copyUpTo(at, stop, end);
+            if (stop == end) break;
+            if (*stop == delimiter) {
+                ++at.from;
+                if (at.from == end || lineEndByte(*at.from)) continue;   // a delimiter at a line's end makes no cell
+                at.to = row->breaks[firstCell].put(at.to);
+                firstCell = false;
+                fieldStart = true;
+            } else if (lineEndByte(*stop)) {
+                at = {afterLineEnd(stop, end), row->ends[firstCell].put(at.to)};
+                row = &laterRows_;
+                rowOpen = !lastLineEnded(at.from, end);
+                if (!rowOpen) continue;
+                at.to = row->start.put(at.to);
+                firstCell = true;
+                fieldStart = true;
+            }   // else another control byte, copied with its field
+        }
+        if (rowOpen) at.to = row->ends[firstCell].put(at.to);
         at.to = tableEnd_.put(at.to);
         return {buffer.get(), at.to};
     }
@@ -203,7 +255,7 @@ private:
     }
 
     std::string_view text_;
-    FieldScan scan_;
+    char delimiter_;
     Piece table_, tableEnd_;
     RowPieces firstRow_, laterRows_;
     std::size_t bound_;

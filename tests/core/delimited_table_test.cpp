@@ -89,6 +89,10 @@ TEST(DelimitedToTable, FieldsAndLineEnds) {
         {"a DOS end-of-file mark follows the last row", ',', "a\r\n\x1A", "<TR><TD>a</TD></TR>\r\n\x1A"},
         {"NUL bytes and invalid UTF-8 are copied", ',', "a\0\xFF,\xC3\r\n"s,
          "<TR><TD>a\0\xFF</TD><TD>\xC3</TD></TR>\r\n"s},
+        {"other control bytes stay in the cell", ',', "\x01\x0E\x0B\x0C,\t\x0E\r\n",
+         "<TR><TD>\x01\x0E\x0B\x0C</TD><TD>\t\x0E</TD></TR>\r\n"},
+        {"and in tab mode", '\t', "\x01\x0E\x0B\x0C\t\x0E,\r\n",
+         "<TR><TD>\x01\x0E\x0B\x0C</TD><TD>\x0E,</TD></TR>\r\n"},
         {"the markup in a cell is kept", ',', "<B>x</B>,&amp;", "<TR><TD><B>x</B></TD><TD>&amp;</TD></TR>\r\n"},
     };
     for (const Case& c : cases) {
