@@ -207,11 +207,11 @@ public:
         const std::unique_ptr<char[]> buffer(new char[bound_ + Piece::SLOT]);
         const char* const begin = text_.data();
         const char* const end = begin + text_.size();
-        const char delimiter = delimiter_;
+        const char delimiter = delimiter_;   // a local, for the reason Cursor gives
         const bool quotes = delimiter == COMMA_DELIMITER;
         Cursor at{begin, firstRow_.start.put(table_.put(buffer.get()))};
         const RowPieces* row = &firstRow_;
-        bool firstCell = true, rowOpen = true, fieldStart = true;
+        bool firstCell = true, fieldStart = true;
         Candidates candidates(delimiter, begin, end);
         for (;;) {
             // In comma mode a field that begins with a double quote is a quoted field.
@@ -232,20 +232,23 @@ public:
                 fieldStart = true;
             } else if (lineEndByte(*stop)) {
                 at = {afterLineEnd(stop, end), row->ends[firstCell].put(at.to)};
+                if (lastLineEnded(at.from, end)) return closed(buffer.get(), copyUpTo(at, end, end).to);
                 row = &laterRows_;
-                rowOpen = !lastLineEnded(at.from, end);
-                if (!rowOpen) continue;
                 at.to = row->start.put(at.to);
                 firstCell = true;
                 fieldStart = true;
             }   // else another control byte, copied with its field
         }
-        if (rowOpen) at.to = row->ends[firstCell].put(at.to);
-        at.to = tableEnd_.put(at.to);
-        return {buffer.get(), at.to};
+        return closed(buffer.get(), row->ends[firstCell].put(at.to));
     }
 
 private:
+    // The table from its first byte, closed after `to`.
+    std::string closed(const char* table, char* to) const {
+        const char* const last = tableEnd_.put(to);
+        return {table, last};
+    }
+
     // Every input byte gives at most a line end's or a delimiter's tags; the table's own tags come once.
     static std::size_t bound(std::size_t size, const TableTags& t) {
         const std::size_t open = std::max(t[HEADING].size(), t[DATA].size());
