@@ -89,10 +89,10 @@ std::uint64_t partWordAt(const char* p, std::ptrdiff_t count) {
 
 bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
 
-// The bytes that may end an unquoted field, found eight at a time: the delimiter and every control
-// byte up to CR, which takes in the line ends and a tab delimiter in one test. The pass tells a
-// delimiter and a line end from the other control bytes. Kept in a local and used in one loop, so
-// that its state stays in registers: a byte written through a char pointer could alias memory.
+// The bytes that may end an unquoted field, found eight at a time ahead of the copy: the delimiter
+// and every control byte up to CR, which takes in the line ends and a tab delimiter in one test.
+// The pass tells the delimiter and the line ends from the other candidates (another control byte,
+// or a byte that bytesBelow marks wrongly). A local of the pass, for the reason Cursor gives.
 class Candidates {
 public:
     Candidates(char delimiter, const char* from, const char* end)
