@@ -8,42 +8,23 @@
 #include <cstring>
 #include <memory>
 
+#include "base/byte_copy.h"
+
 namespace document {
 namespace {
 
 constexpr char END_OF_FILE_MARK = '\x1A';
 constexpr char LINE_END[] = "\r\n";
+constexpr std::size_t SLACK = 16;   // past the table, for the bytes copied past a run's end
 
 enum Tag { TABLE, TABLE_END, ROW, ROW_END, HEADING, HEADING_END, DATA, DATA_END };
-
-// A text written as one piece: one fixed-size copy of its slot when it fits (the output's slack
-// takes the rest of the slot), else a copy of its own length.
-class Piece {
-public:
-    static constexpr std::size_t SLOT = 32;
-    explicit Piece(std::string text) : text_(std::move(text)) {
-        std::copy_n(text_.data(), std::min(text_.size(), SLOT), slot_.data());
-    }
-    char* put(char* to) const {
-        if (text_.size() <= SLOT) {
-            std::memcpy(to, slot_.data(), SLOT);
-        } else {
-            std::memcpy(to, text_.data(), text_.size());
-        }
-        return to + text_.size();
-    }
-
-private:
-    std::array<char, SLOT> slot_{};
-    std::string text_;
-};
 
 // The pieces of one kind of row, the first or a later one; [true] where the cell at hand is the
 // row's first, as a first column of headings makes it differ.
 struct RowPieces {
-    Piece start;                   // the row's opening tag and its first cell's
-    std::array<Piece, 2> breaks;   // a cell's closing tag and the next cell's opening tag
-    std::array<Piece, 2> ends;     // the last cell's closing tag, the row's and the line end
+    std::string start;                   // the row's opening tag and its first cell's
+    std::array<std::string, 2> breaks;   // a cell's closing tag and the next cell's opening tag
+    std::array<std::string, 2> ends;     // the last cell's closing tag, the row's and the line end
 };
 
 RowPieces rowPieces(const TableTags& t, bool rowHeadings, bool columnHeadings) {
@@ -51,9 +32,7 @@ RowPieces rowPieces(const TableTags& t, bool rowHeadings, bool columnHeadings) {
     const auto open = [&](bool firstCell) { return t[heading(firstCell) ? HEADING : DATA]; };
     const auto close = [&](bool firstCell) { return t[heading(firstCell) ? HEADING_END : DATA_END]; };
     const auto end = [&](bool firstCell) { return close(firstCell) + t[ROW_END] + LINE_END; };
-    return {Piece(t[ROW] + open(true)),
-            {Piece(close(false) + open(false)), Piece(close(true) + open(false))},
-            {Piece(end(false)), Piece(end(true))}};
+    return {t[ROW] + open(true), {close(false) + open(false), close(true) + open(false)}, {end(false), end(true)}};
 }
 
 // Where the pass stands in the text and in the output. Passed and returned by value, so that it
@@ -92,7 +71,8 @@ bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
 // The bytes that may end an unquoted field, found eight at a time ahead of the copy: the delimiter
 // and every control byte up to CR, which takes in the line ends and a tab delimiter in one test.
 // The pass tells the delimiter and the line ends from the other candidates (another control byte,
-// or a byte that bytesBelow marks wrongly). A local of the pass, for the reason Cursor gives.
+// or a byte that bytesBelow marks wrongly), so the inexact test serves, an operation a word cheaper
+// than base::byteMatches. A local of the pass, for the reason Cursor gives.
 class Candidates {
 public:
     Candidates(char delimiter, const char* from, const char* end)
@@ -204,12 +184,12 @@ public:
           bound_(bound(text.size(), tags)) {}
 
     std::string write() const {
-        const std::unique_ptr<char[]> buffer(new char[bound_ + Piece::SLOT]);
+        const std::unique_ptr<char[]> buffer(new char[bound_ + SLACK]);
         const char* const begin = text_.data();
         const char* const end = begin + text_.size();
         const char delimiter = delimiter_;   // a local, for the reason Cursor gives
         const bool quotes = delimiter == COMMA_DELIMITER;
-        Cursor at{begin, firstRow_.start.put(table_.put(buffer.get()))};
+        Cursor at{begin, base::putBytes(base::putBytes(buffer.get(), table_), firstRow_.start)};
         const RowPieces* row = &firstRow_;
         bool firstCell = true, fieldStart = true;
         Candidates candidates(delimiter, begin, end);
@@ -227,25 +207,25 @@ public:
             if (*stop == delimiter) {
                 ++at.from;
                 if (at.from == end || lineEndByte(*at.from)) continue;   // a delimiter at a line's end makes no cell
-                at.to = row->breaks[firstCell].put(at.to);
+                at.to = base::putBytes(at.to, row->breaks[firstCell]);
                 firstCell = false;
                 fieldStart = true;
             } else if (lineEndByte(*stop)) {
-                at = {afterLineEnd(stop, end), row->ends[firstCell].put(at.to)};
+                at = {afterLineEnd(stop, end), base::putBytes(at.to, row->ends[firstCell])};
                 if (lastLineEnded(at.from, end)) return closed(buffer.get(), copyUpTo(at, end, end).to);
                 row = &laterRows_;
-                at.to = row->start.put(at.to);
+                at.to = base::putBytes(at.to, row->start);
                 firstCell = true;
                 fieldStart = true;
             }   // else another control byte, copied with its field
         }
-        return closed(buffer.get(), row->ends[firstCell].put(at.to));
+        return closed(buffer.get(), base::putBytes(at.to, row->ends[firstCell]));
     }
 
 private:
     // The table from its first byte, closed after `to`.
     std::string closed(const char* table, char* to) const {
-        const char* const last = tableEnd_.put(to);
+        const char* const last = base::putBytes(to, tableEnd_);
         return {table, last};
     }
 
@@ -259,7 +239,7 @@ private:
 
     std::string_view text_;
     char delimiter_;
-    Piece table_, tableEnd_;
+    std::string table_, tableEnd_;
     RowPieces firstRow_, laterRows_;
     std::size_t bound_;
 };
