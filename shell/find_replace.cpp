@@ -10,6 +10,7 @@
 #include "base/app_state.h"
 #include "base/message_boxes.h"
 #include "markup/prompts.h"
+#include "markup/selection.h"
 #include "markup/tag_case.h"
 
 namespace shell {
@@ -80,34 +81,46 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
 // The whole text with the matches from the first one on replaced, up to the first match whose
 // replacement would take the text past the control's limit.
 struct Replaced {
-    std::string text;
-    std::size_t caret = 0;   // right after the last replacement
+    std::size_t length = 0;   // of the text before
+    std::size_t caret = 0;    // right after the last replacement
     int replacements = 0;
     bool everyMatch = true;
 };
 
-Replaced replaceMatches(const Haystack& haystack, std::size_t first, const std::string& with, std::size_t limit) {
+Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t first, const std::string& with,
+                        std::size_t limit) {
     const std::string& text = haystack.text();
     const std::size_t whatLength = haystack.what().size();
-    Replaced out;
-    out.text.reserve(std::max(text.size(), limit));
+    Replaced replaced{text.size()};
+    out.reserve(std::max(text.size(), limit));
     std::size_t copied = 0;
     std::size_t length = text.size();
     for (std::optional<std::size_t> at = first; at; at = haystack.findNear(*at + whatLength)) {
         const std::size_t next = length - whatLength + with.size();
         if (with.size() > whatLength && next > limit) {
-            out.everyMatch = false;
+            replaced.everyMatch = false;
             break;
         }
-        out.text.append(text, copied, *at - copied);
-        out.text += with;
+        out.append(text, copied, *at - copied);
+        out += with;
         copied = *at + whatLength;
         length = next;
-        ++out.replacements;
+        ++replaced.replacements;
     }
-    out.caret = out.text.size();
-    out.text.append(text, copied);
-    return out;
+    replaced.caret = out.size();
+    out.append(text, copied);
+    return replaced;
+}
+
+// The text after Replace All from searchPos, built in out; none when nothing matches there. The
+// copy of the text is gone before the control takes the result, so the control's own work on a
+// text this size finds room the copy would otherwise hold.
+std::optional<Replaced> replacedText(std::string& out, const EditControl& edit, std::uint32_t searchPos,
+                                     const FindReplace& request, const std::string& with) {
+    const Haystack haystack(edit, request);
+    const std::optional<std::size_t> first = haystack.find(searchPos);
+    if (!first) return std::nullopt;
+    return replaceMatches(out, haystack, *first, with, static_cast<std::size_t>(edit.limit()));
 }
 
 }   // namespace
@@ -145,22 +158,21 @@ int ReplaceNext(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
 
 int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
     if (request.findWhat->empty()) return 0;
-    const Haystack haystack(edit, request);
-    const std::optional<std::size_t> first = haystack.find(searchPos);
-    if (!first) return 0;
     const std::string with = replacementOf(edit, request);
-    const Replaced replaced = replaceMatches(haystack, *first, with, static_cast<std::size_t>(edit.limit()));
+    markup::ConstructBuffer construct;
+    const std::optional<Replaced> replaced = replacedText(construct.text(), edit, searchPos, request, with);
+    if (!replaced) return 0;
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
     // One replacement of the whole text: the control takes it in one step, however many matches.
-    if (replaced.replacements > 0) {
-        select(edit, 0, haystack.text().size());
-        if (!edit.replaceSelection(replaced.text)) return 1;
-        select(edit, replaced.caret, replaced.caret);
-        searchPos = static_cast<std::uint32_t>(replaced.caret);
+    if (replaced->replacements > 0) {
+        select(edit, 0, replaced->length);
+        if (!edit.replaceSelection(construct.text())) return 1;
+        select(edit, replaced->caret, replaced->caret);
+        searchPos = static_cast<std::uint32_t>(replaced->caret);
     }
     // The match that did not fit goes to the control, which refuses it with its message.
-    while (!replaced.everyMatch && SearchText(edit, searchPos, request)) {
+    while (!replaced->everyMatch && SearchText(edit, searchPos, request)) {
         const Selection match = edit.selection();
         if (!edit.replaceSelection(with)) break;
         searchPos = static_cast<std::uint32_t>(match.start + with.size());
