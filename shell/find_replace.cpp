@@ -4,6 +4,8 @@
 #include "shell/find_replace.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -42,19 +44,13 @@ public:
         what_ = markup::LowerCase(what_, encoding);
         foldedCase_ = true;
     }
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return text_; }
     std::string_view what() const { return what_; }
+    // The text as the search compares it, at the same offsets.
+    std::string_view searched() const { return foldedCase_ ? folded_ : text_; }
     std::optional<std::size_t> find(std::size_t from) const { return FindInBuffer(searched(), what_, from); }
-    // The same search for matches that lie close together: it costs nothing to start.
-    std::optional<std::size_t> findNear(std::size_t from) const {
-        const std::size_t at = searched().find(what_, from);
-        if (what_.empty() || at == std::string_view::npos) return std::nullopt;
-        return at;
-    }
 
 private:
-    std::string_view searched() const { return foldedCase_ ? folded_ : text_; }
-
     std::string text_;
     std::string folded_;
     std::string what_;
@@ -87,28 +83,79 @@ struct Replaced {
     bool everyMatch = true;
 };
 
-Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t first, const std::string& with,
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t TOPS = 0x8080808080808080ULL;
+constexpr std::size_t WORD = sizeof(std::uint64_t);
+
+bool matchesAt(std::string_view searched, std::size_t at, std::string_view what) {
+    if (searched.size() - at < what.size()) return false;
+    std::size_t same = 0;
+    while (same < what.size() && searched[at + same] == what[same]) ++same;
+    return same == what.size();
+}
+
+// Copies the text from at up to the next place where a match may begin, eight bytes at a time
+// (the buffer's slack takes what is copied past it), and returns that place. One word shows
+// where the search text's first two bytes begin among eight places: only the lowest is sure.
+// Locals, because a byte written through a char pointer could alias anything else.
+std::size_t copyToCandidate(std::string_view text, std::string_view searched, std::string_view what, std::size_t at,
+                            char*& cursor) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t first = ONES * static_cast<unsigned char>(what[0]);
+        const bool pair = what.size() > 1;
+        const std::uint64_t second = pair ? ONES * static_cast<unsigned char>(what[1]) : 0;
+        char* to = cursor;
+        while (text.size() - at > WORD) {
+            std::uint64_t word, next;
+            std::memcpy(to, text.data() + at, WORD);
+            std::memcpy(&word, searched.data() + at, WORD);
+            std::memcpy(&next, searched.data() + at + 1, WORD);
+            const std::uint64_t differs = (word ^ first) | (pair ? next ^ second : 0);
+            const std::uint64_t hits = (differs - ONES) & ~differs & TOPS;
+            const std::size_t skipped = hits ? static_cast<std::size_t>(std::countr_zero(hits)) / 8 : WORD;
+            at += skipped;
+            to += skipped;
+            if (hits) break;
+        }
+        cursor = to;
+    }
+    return at;
+}
+
+// The buffer is sized once for the longest text the limit allows; the text goes into it with
+// each match from the first one on replaced, left to right, never looking into a replacement.
+Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t first, std::string_view with,
                         std::size_t limit) {
-    const std::string& text = haystack.text();
-    const std::size_t whatLength = haystack.what().size();
+    const std::string_view text = haystack.text();
+    const std::string_view searched = haystack.searched();
+    const std::string_view what = haystack.what();
+    const bool grows = with.size() > what.size();
+    out.resize((grows ? std::max(text.size(), limit) : text.size()) + WORD);
+    char* const begin = out.data();
+    char* to = std::copy_n(text.data(), first, begin);
     Replaced replaced{text.size()};
-    out.reserve(std::max(text.size(), limit));
-    std::size_t copied = 0;
     std::size_t length = text.size();
-    for (std::optional<std::size_t> at = first; at; at = haystack.findNear(*at + whatLength)) {
-        const std::size_t next = length - whatLength + with.size();
-        if (with.size() > whatLength && next > limit) {
+    std::size_t at = first;
+    while (at < text.size()) {
+        if (!matchesAt(searched, at, what)) {
+            *to++ = text[at++];
+            at = copyToCandidate(text, searched, what, at, to);
+            continue;
+        }
+        const std::size_t next = length - what.size() + with.size();
+        if (grows && next > limit) {
             replaced.everyMatch = false;
             break;
         }
-        out.append(text, copied, *at - copied);
-        out += with;
-        copied = *at + whatLength;
+        to = std::copy(with.begin(), with.end(), to);
+        at += what.size();
         length = next;
         ++replaced.replacements;
+        replaced.caret = static_cast<std::size_t>(to - begin);
+        at = copyToCandidate(text, searched, what, at, to);
     }
-    replaced.caret = out.size();
-    out.append(text, copied);
+    to = std::copy(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), to);
+    out.resize(static_cast<std::size_t>(to - begin));
     return replaced;
 }
 
@@ -165,9 +212,11 @@ int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
     // One replacement of the whole text: the control takes it in one step, however many matches.
+    // The caret goes right after the last replacement and is then brought into view from where
+    // the view was, so that only its own line is laid out.
     if (replaced->replacements > 0) {
-        select(edit, 0, replaced->length);
-        if (!edit.replaceSelection(construct.text())) return 1;
+        const int caret = static_cast<int>(replaced->caret);
+        if (!edit.replaceRange(0, static_cast<int>(replaced->length), construct.text(), {caret, caret})) return 1;
         select(edit, replaced->caret, replaced->caret);
         searchPos = static_cast<std::uint32_t>(replaced->caret);
     }

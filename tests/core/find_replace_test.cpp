@@ -110,6 +110,41 @@ TEST(ReplaceDialog, ReplaceAndReplaceAll) {
     for (const Case& c : cases) check(c);
 }
 
+// Long enough that the scan steps over several bytes at a time: matches at every offset within
+// a step, candidates that are no match, and the end of the text.
+TEST(ReplaceDialog, ReplaceAllOverLongerTexts) {
+    const Case cases[] = {
+        {"matches at every offset",
+         "|ab-ab--ab---ab----ab-----ab------ab-------ab",
+         REPLACE,
+         "ab",
+         true,
+         "X",
+         {ALL},
+         "X-X--X---X----X-----X------X-------X|"},
+        {"a one-byte search text",
+         "|xaxxxxxxxxxaxxxxxxxxxxxxaxx",
+         REPLACE,
+         "a",
+         true,
+         "bb",
+         {ALL},
+         "xbbxxxxxxxxxbbxxxxxxxxxxxxbb|xx"},
+        {"the first two bytes alone are no match",
+         "|thx thy thz the thee th",
+         REPLACE,
+         "the",
+         true,
+         "those",
+         {ALL},
+         "thx thy thz those those|e th"},
+        {"matches never overlap", "|aaaaaaaaaaaaaaaaaaaaa", REPLACE, "aa", true, "b", {ALL}, "bbbbbbbbbb|a"},
+        {"a match at the very end", "|xxxxxxxxxxxxxxxxab", REPLACE, "ab", true, "cd", {ALL}, "xxxxxxxxxxxxxxxxcd|"},
+        {"without Match case", "|The tHE XxXxXxXxXx THE Ab", REPLACE, "the", false, "a", {ALL}, "a a XxXxXxXxXx a| Ab"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
 TEST(ReplaceDialog, ReplaceAfterTheSelectionMovedReplacesTheNextMatch) {
     Harness h("|x a a a");
     HeadlessDialog& dialog = fill(h, base::CMD_REPLACE, "a", true, "b");
