@@ -129,6 +129,25 @@ TEST_F(FindPrintWindowTest, FindWithCtrlFThenReplaceAllFromTheMenu) {
     EXPECT_EQ(window->edit()->text(), "one two one two");
 }
 
+TEST_F(FindPrintWindowTest, ReplaceAllBringsTheCaretAfterTheLastReplacementIntoView) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += i == 300 ? "<P>needle</P>\r\n" : "<P>line</P>\r\n";
+    window->edit()->setText(text);
+    auto* edit = static_cast<platform::qt::ScintillaEdit*>(editor());
+    ASSERT_EQ(edit->firstVisibleLine(), 0);
+    window->actionFor(base::CMD_REPLACE)->trigger();
+    QDialog* replace = dialogsNamed("ReplaceDlgBox").front();
+    type(replace, resources::IDC_FIND_WHAT, "needle");
+    type(replace, resources::IDC_REPLACE_WITH, "pin");
+    click(replace, resources::IDC_REPLACE_ALL);
+    const int caretLine = window->edit()->lineFromOffset(window->edit()->caret());
+    EXPECT_EQ(caretLine, 300);
+    const auto shown = static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    EXPECT_LE(edit->firstVisibleLine(), caretLine);
+    EXPECT_LT(caretLine, edit->firstVisibleLine() + shown);
+    click(replace, platform::IDCANCEL);
+}
+
 TEST_F(FindPrintWindowTest, PrintsTwoCollatedCopiesIntoAPdfFile) {
     ASSERT_FALSE(run("command -v pdftotext").empty()) << "pdftotext (poppler-utils) is needed";
     window->edit()->setText("<P>first line</P>\r\n\tsecond line\r\nthird line");
