@@ -94,6 +94,12 @@ bool matchesAt(std::string_view searched, std::size_t at, std::string_view what)
     return same == what.size();
 }
 
+// The bytes a word at a time: the buffer's slack takes what is copied past them.
+char* copyWords(char* to, const char* from, std::size_t count) {
+    for (std::size_t i = 0; i < count; i += WORD) std::memcpy(to + i, from + i, WORD);
+    return to + count;
+}
+
 // Copies the text from at up to the next place where a match may begin, eight bytes at a time
 // (the buffer's slack takes what is copied past it), and returns that place. One word shows
 // where the search text's first two bytes begin among eight places: only the lowest is sure.
@@ -131,6 +137,8 @@ Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t 
     const std::string_view what = haystack.what();
     const bool grows = with.size() > what.size();
     out.resize((grows ? std::max(text.size(), limit) : text.size()) + WORD);
+    std::string padded(with);
+    padded.resize(with.size() + WORD);
     char* const begin = out.data();
     char* to = std::copy_n(text.data(), first, begin);
     Replaced replaced{text.size()};
@@ -147,7 +155,7 @@ Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t 
             replaced.everyMatch = false;
             break;
         }
-        to = std::copy(with.begin(), with.end(), to);
+        to = copyWords(to, padded.data(), with.size());
         at += what.size();
         length = next;
         ++replaced.replacements;
