@@ -74,8 +74,8 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
     return markup::LowerCase(selected, encoding) == markup::LowerCase(what, encoding);
 }
 
-// The whole text with the matches from the first one on replaced, up to the first match whose
-// replacement would take the text past the control's limit.
+// What Replace All made of the whole text: the matches from the first one on replaced, up to the
+// first match whose replacement would take the text past the control's limit.
 struct Replaced {
     std::size_t length = 0;   // of the text before
     std::size_t caret = 0;    // right after the last replacement
@@ -219,9 +219,10 @@ int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
     if (!replaced) return 0;
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
-    // One replacement of the whole text: the control takes it in one step, however many matches.
-    // The caret goes right after the last replacement and is then brought into view from where
-    // the view was, so that only its own line is laid out.
+    // One replacement of the whole text: the control takes it in one step, however many matches,
+    // and a whole text faster than a stretch of nearly all of it. The caret goes right after the
+    // last replacement and is then brought into view from where the view was, so that only the
+    // caret's line is laid out.
     if (replaced->replacements > 0) {
         const int caret = static_cast<int>(replaced->caret);
         if (!edit.replaceRange(0, static_cast<int>(replaced->length), construct.text(), {caret, caret})) return 1;
