@@ -10,6 +10,8 @@
 #include <string>
 
 #include "base/app_state.h"
+#include "base/byte_copy.h"
+#include "base/byte_scan.h"
 #include "base/message_boxes.h"
 #include "markup/prompts.h"
 #include "markup/selection.h"
@@ -83,8 +85,6 @@ struct Replaced {
     bool everyMatch = true;
 };
 
-constexpr std::uint64_t ONES = 0x0101010101010101ULL;
-constexpr std::uint64_t TOPS = 0x8080808080808080ULL;
 constexpr std::size_t WORD = sizeof(std::uint64_t);
 
 bool matchesAt(std::string_view searched, std::size_t at, std::string_view what) {
@@ -94,30 +94,21 @@ bool matchesAt(std::string_view searched, std::size_t at, std::string_view what)
     return same == what.size();
 }
 
-// The bytes a word at a time: the buffer's slack takes what is copied past them.
-char* copyWords(char* to, const char* from, std::size_t count) {
-    for (std::size_t i = 0; i < count; i += WORD) std::memcpy(to + i, from + i, WORD);
-    return to + count;
-}
-
-// Copies the text from at up to the next place where a match may begin, eight bytes at a time
-// (the buffer's slack takes what is copied past it), and returns that place. One word shows
-// where the search text's first two bytes begin among eight places: only the lowest is sure.
-// Locals, because a byte written through a char pointer could alias anything else.
+// Copies the text from at up to the next place where the search text's first two bytes begin,
+// eight bytes at a time (the buffer's slack takes what is copied past it), and returns that
+// place. Locals, because a byte written through a char pointer could alias anything else.
 std::size_t copyToCandidate(std::string_view text, std::string_view searched, std::string_view what, std::size_t at,
                             char*& cursor) {
     if constexpr (std::endian::native == std::endian::little) {
-        const std::uint64_t first = ONES * static_cast<unsigned char>(what[0]);
         const bool pair = what.size() > 1;
-        const std::uint64_t second = pair ? ONES * static_cast<unsigned char>(what[1]) : 0;
         char* to = cursor;
         while (text.size() - at > WORD) {
             std::uint64_t word, next;
             std::memcpy(to, text.data() + at, WORD);
             std::memcpy(&word, searched.data() + at, WORD);
             std::memcpy(&next, searched.data() + at + 1, WORD);
-            const std::uint64_t differs = (word ^ first) | (pair ? next ^ second : 0);
-            const std::uint64_t hits = (differs - ONES) & ~differs & TOPS;
+            const std::uint64_t hits =
+                base::byteMatches(word, what[0]) & (pair ? base::byteMatches(next, what[1]) : ~std::uint64_t{0});
             const std::size_t skipped = hits ? static_cast<std::size_t>(std::countr_zero(hits)) / 8 : WORD;
             at += skipped;
             to += skipped;
@@ -137,8 +128,6 @@ Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t 
     const std::string_view what = haystack.what();
     const bool grows = with.size() > what.size();
     out.resize((grows ? std::max(text.size(), limit) : text.size()) + WORD);
-    std::string padded(with);
-    padded.resize(with.size() + WORD);
     char* const begin = out.data();
     char* to = std::copy_n(text.data(), first, begin);
     Replaced replaced{text.size()};
@@ -155,7 +144,7 @@ Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t 
             replaced.everyMatch = false;
             break;
         }
-        to = copyWords(to, padded.data(), with.size());
+        to = base::putBytes(to, with);
         at += what.size();
         length = next;
         ++replaced.replacements;

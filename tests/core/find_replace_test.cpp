@@ -138,7 +138,7 @@ TEST(ReplaceDialog, ReplaceAllOverLongerTexts) {
          "those",
          {ALL},
          "thx thy thz those those|e th"},
-        {"a replacement longer than a step",
+        {"a replacement of many bytes",
          "|x-x----------x",
          REPLACE,
          "x",
