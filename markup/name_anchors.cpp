@@ -2,6 +2,7 @@
 #include "markup/name_anchors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/ascii_case.h"
@@ -28,20 +29,19 @@ std::size_t referenceLength(std::string_view text, std::size_t at) {
     return i > first && i < text.size() && text[i] == ';' ? i + 1 - at : 0;
 }
 
-bool leftOut(char c) {
-    switch (c) {
-    case ' ':
-    case '\t':
-    case '\r':
-    case '\n':
-    case '"':
-    case '<':
-    case '>':
-    case '&':
-    case '#': return true;
-    default: return false;
-    }
-}
+// What each byte is to a name: kept, left out (the blanks and " < > & #), the '&' that may begin
+// a reference (and is left out otherwise), or a byte of a character beyond ASCII.
+enum ByteKind : unsigned char { KEPT, LEFT_OUT, AMPERSAND, WIDE };
+
+constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (const unsigned char c : std::string_view(" \t\r\n\"<>#")) kinds[c] = LEFT_OUT;
+    kinds['&'] = AMPERSAND;
+    for (std::size_t c = 0x80; c < kinds.size(); ++c) kinds[c] = WIDE;
+    return kinds;
+}();
+
+ByteKind kindOf(char c) { return BYTE_KINDS[static_cast<unsigned char>(c)]; }
 
 // The first offset at or after from of any of the characters, kept from the last search while
 // it still lies ahead: searches from rising offsets then cost one pass over the text.
@@ -145,21 +145,34 @@ std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
     char name[NAME_LENGTH * MAX_CHARACTER_BYTES];
     std::size_t length = 0;
     std::size_t i = 0;
-    for (std::size_t characters = 0; characters < NAME_LENGTH && i < plain.size();) {
+    // ASCII without references first, a byte a character: each is written, and counted in only
+    // when kept, so that the blanks cost no branch.
+    for (const std::size_t end = std::min(plain.size(), NAME_LENGTH); i < end && kindOf(plain[i]) <= LEFT_OUT; ++i) {
+        name[length] = plain[i];
+        length += kindOf(plain[i]) == KEPT;
+    }
+    for (std::size_t characters = i; characters < NAME_LENGTH && i < plain.size();) {
         const char c = plain[i];
-        if (static_cast<unsigned char>(c) >= 0x80) {   // no byte of a character is left out
+        switch (kindOf(c)) {
+        case KEPT: name[length++] = c; break;
+        case LEFT_OUT: break;
+        case AMPERSAND:
+            if (const std::size_t reference = referenceLength(plain, i)) {
+                i += reference;   // left out whole, and counts for nothing
+                continue;
+            }
+            break;
+        case WIDE: {   // no byte of a character is left out
             const auto bytes = static_cast<std::size_t>(base::characterLength(plain, static_cast<int>(i), utf8));
             std::memcpy(name + length, plain.data() + i, bytes);
             length += bytes;
             i += bytes;
             ++characters;
-        } else if (const std::size_t reference = c == '&' ? referenceLength(plain, i) : 0) {
-            i += reference;   // left out whole, and counts for nothing
-        } else {
-            if (!leftOut(c)) name[length++] = c;
-            ++i;
-            ++characters;
+            continue;
         }
+        }
+        ++i;
+        ++characters;
     }
     return std::string(name, length);
 }

@@ -1,34 +1,52 @@
-// Open addressing with linear probing; at most half the slots are taken. A free slot holds no
-// characters at all, which no name does: an empty name is held as a view of "".
+// Open addressing with linear probing; at most half the slots are taken.
 #include "markup/name_set.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace markup {
 namespace {
 
-constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t INDEX_BITS = 0xFFFFFFFFULL;
+constexpr std::uint64_t SEED_A = 0xA0761D6478BD642FULL;
+constexpr std::uint64_t SEED_B = 0xE7037ED1A0B428DBULL;
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
-    hash = (hash ^ word) * MULTIPLIER;
-    return hash ^ (hash >> 32);
+template <typename Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-// Eight bytes at a time, the length last.
-std::size_t hashOf(std::string_view name) {
-    std::uint64_t hash = 0;
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= name.size(); i += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, name.data() + i, sizeof word);
-        hash = mix(hash, word);
+__extension__ using Product = unsigned __int128;
+
+// One full multiply folds two words into one: both halves of the product, and so every bit of
+// the hash, depend on every bit of either word.
+std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
+    const Product product = static_cast<Product>(a ^ SEED_A) * (b ^ SEED_B);
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// Names are short: up to 16 bytes take one fold of their first and last eight (or four) bytes,
+// read as overlapping pieces, with the length; longer names fold in sixteen bytes at a time.
+std::uint64_t hashOf(std::string_view name) {
+    const char* bytes = name.data();
+    const std::size_t n = name.size();
+    if (n > 16) {
+        std::uint64_t hash = n;
+        std::size_t i = 0;
+        for (; n - i > 16; i += 16)
+            hash = fold(load<std::uint64_t>(bytes + i) ^ hash, load<std::uint64_t>(bytes + i + 8));
+        return fold(load<std::uint64_t>(bytes + n - 16) ^ hash, load<std::uint64_t>(bytes + n - 8));
     }
+    if (n >= 8) return fold(load<std::uint64_t>(bytes), load<std::uint64_t>(bytes + n - 8) ^ n);
+    if (n >= 4) return fold(load<std::uint32_t>(bytes), std::uint64_t{load<std::uint32_t>(bytes + n - 4)} << 32 | n);
     std::uint64_t tail = 0;
-    if (i < name.size()) std::memcpy(&tail, name.data() + i, name.size() - i);
-    hash = mix(mix(hash, tail), name.size());
-    return static_cast<std::size_t>(hash);
+    for (std::size_t i = 0; i < n; ++i) tail = tail << 8 | static_cast<unsigned char>(bytes[i]);
+    return fold(tail, n);
 }
+
+std::uint64_t tagOf(std::uint64_t hash) { return hash & ~INDEX_BITS; }
+std::uint32_t indexIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot & INDEX_BITS) - 1; }
 
 std::size_t slotsFor(std::size_t names) {
     std::size_t slots = 16;
@@ -36,39 +54,42 @@ std::size_t slotsFor(std::size_t names) {
     return slots;
 }
 
-bool isFree(std::string_view slot) { return slot.data() == nullptr; }
-
 }   // namespace
 
-NameSet::NameSet(std::size_t expected) : slots_(slotsFor(expected)) {}
+NameSet::NameSet(std::size_t expected) : slots_(slotsFor(expected)) { held_.reserve(expected); }
 
-std::size_t NameSet::slotOf(std::string_view name) const {
+std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hashOf(name) & mask;
-    while (!isFree(slots_[slot]) && slots_[slot] != name) slot = (slot + 1) & mask;
-    return slot;
-}
-
-std::pair<std::string_view, bool> NameSet::insert(std::string_view name) {
-    if (name.data() == nullptr) name = "";
-    std::size_t slot = slotOf(name);
-    if (!isFree(slots_[slot])) return {slots_[slot], false};
-    if (2 * (count_ + 1) > slots_.size()) {
-        grow();
-        slot = slotOf(name);
+    const std::uint64_t tag = tagOf(hash);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t held = slots_[slot];
+        if (held == 0) return slot;
+        if (tagOf(held) == tag && this->name(indexIn(held)) == name) return slot;
     }
-    slots_[slot] = name;
-    ++count_;
-    return {name, true};
 }
 
-bool NameSet::contains(std::string_view name) const { return !isFree(slots_[slotOf(name)]); }
+std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name) {
+    const std::uint64_t hash = hashOf(name);
+    std::size_t slot = slotOf(name, hash);
+    if (slots_[slot] != 0) return {indexIn(slots_[slot]), false};
+    if (2 * (held_.size() + 1) > slots_.size()) {
+        grow();
+        slot = slotOf(name, hash);
+    }
+    held_.push_back({static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(name.size())});
+    bytes_.append(name);
+    slots_[slot] = tagOf(hash) | held_.size();
+    return {static_cast<std::uint32_t>(held_.size() - 1), true};
+}
+
+bool NameSet::contains(std::string_view name) const { return slots_[slotOf(name, hashOf(name))] != 0; }
 
 void NameSet::grow() {
-    std::vector<std::string_view> old(slots_.size() * 2);
-    old.swap(slots_);   // old now holds the names, slots_ twice the room
-    for (const std::string_view name : old)
-        if (!isFree(name)) slots_[slotOf(name)] = name;
+    slots_.assign(slots_.size() * 2, 0);
+    for (std::uint32_t i = 0; i < held_.size(); ++i) {
+        const std::uint64_t hash = hashOf(name(i));
+        slots_[slotOf(name(i), hash)] = tagOf(hash) | (i + 1);
+    }
 }
 
 }   // namespace markup

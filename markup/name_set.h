@@ -1,7 +1,10 @@
-// A set of anchor names, held as views of names kept elsewhere: adding one allocates nothing.
+// A set of anchor names that keeps its own copy of each, all in one buffer, and knows each by
+// the index it was given when added.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,17 +14,28 @@ namespace markup {
 class NameSet {
 public:
     explicit NameSet(std::size_t expected);   // room for that many names before it grows
-    // The name as held, and whether it was added now (false: it was there already). The set keeps
-    // the view, so the name's bytes must outlive it.
-    std::pair<std::string_view, bool> insert(std::string_view name);
+    // The index of the name, and whether it was added now (false: it was there already).
+    std::pair<std::uint32_t, bool> insert(std::string_view name);
     bool contains(std::string_view name) const;
+    // Valid until the next insert.
+    std::string_view name(std::uint32_t index) const {
+        const Held held = held_[index];
+        return {bytes_.data() + held.start, held.length};
+    }
 
 private:
-    std::size_t slotOf(std::string_view name) const;   // where the name is, or the free slot for it
+    struct Held {
+        std::uint32_t start, length;   // in bytes_
+    };
+    // The slot holding the name, or the free slot for it.
+    std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
     void grow();
 
-    std::vector<std::string_view> slots_;
-    std::size_t count_ = 0;
+    // A slot holds the upper half of its name's hash and one more than the name's index, 0 when
+    // free: a probe compares a name's bytes only when its hash half agrees.
+    std::vector<std::uint64_t> slots_;
+    std::vector<Held> held_;
+    std::string bytes_;
 };
 
 }   // namespace markup

@@ -2,6 +2,8 @@
 #include "markup/named_headings.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -24,23 +26,48 @@ bool isLevel(int level) { return level >= FIRST_LEVEL && level <= LAST_LEVEL; }
 char lower(char c) { return static_cast<char>(c | 0x20); }   // for ASCII letters only
 int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
 
+// Calls visit(offset) for every '<' that may begin "<H", "</H" or "<A", letter case aside, in
+// ascending order: eight places are tested at a time, so the '<' of other tags cost nothing. The
+// visitor still checks each place whole; the last bytes go to it at every '<'.
+template <typename Visit>
+void forEachTagCandidate(std::string_view text, Visit visit) {
+    constexpr std::uint64_t CASE_BITS = 0x2020202020202020ULL;
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + WORD + 2 <= text.size(); i += WORD) {
+            std::uint64_t at, next, after;
+            std::memcpy(&at, text.data() + i, WORD);
+            std::memcpy(&next, text.data() + i + 1, WORD);
+            std::memcpy(&after, text.data() + i + 2, WORD);
+            const std::uint64_t lowerNext = next | CASE_BITS;   // only 'H' and 'h' give 'h', 'A' and 'a' 'a'
+            const std::uint64_t tagLetters = base::byteMatches(lowerNext, 'h') | base::byteMatches(lowerNext, 'a') |
+                                             (base::byteMatches(next, '/') & base::byteMatches(after | CASE_BITS, 'h'));
+            for (std::uint64_t hits = base::byteMatches(at, '<') & tagLetters; hits != 0; hits &= hits - 1)
+                visit(i + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
+        }
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == '<') visit(i);
+}
+
 }   // namespace
 
-// Every '<' is looked at once: "<Hn" opens a heading of level n, "</Hn>" closes one, "<A NAME="
-// opens a name anchor.
+// Every '<' that may begin one is looked at once: "<Hn" opens a heading of level n, "</Hn>"
+// closes one, "<A NAME=" opens a name anchor.
 HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_(text), encoding_(encoding) {
     anchorOpening_ = "<" + ApplyTagCase("A NAME", encoding) + "=\"";
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
     std::vector<std::size_t> anchors;
     const std::size_t size = text.size();
-    base::forEachByte(text, '<', [&](std::size_t at) {
+    forEachTagCandidate(text, [&](std::size_t at) {
         if (at + 2 >= size) return;
         const char next = lower(text[at + 1]);
         if (next == 'h' && levelDigit(text[at + 2])) {
-            openings_[levelDigit(text[at + 2])].push_back(at);
+            openings_[levelDigit(text[at + 2])].push_back(static_cast<std::uint32_t>(at));
         } else if (text[at + 1] == '/' && at + 4 < size && lower(text[at + 2]) == 'h' && levelDigit(text[at + 3]) &&
                    text[at + 4] == '>') {
-            closings_[levelDigit(text[at + 3])].push_back(at);
+            closings_[levelDigit(text[at + 3])].push_back(static_cast<std::uint32_t>(at));
         } else if (next == 'a' && base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) {
             anchors.push_back(at);
         }
@@ -50,33 +77,29 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
         headings += openings.size();
         largestLevel = std::max(largestLevel, openings.size());
     }
-    names_.reserve(headings);
     insertions_.reserve(2 * headings);
-    merged_.reserve(2 * headings);
     added_.reserve(2 * largestLevel);
     const std::vector<std::string_view> names = NameAnchorNames(text, anchors);
     used_ = NameSet(names.size() + headings);
     for (const std::string_view name : names) used_.insert(name);
 }
 
-// The name is kept in names_ before it goes into used_, which holds views of it.
-const std::string& HeadingNamer::claim(std::string name) {
-    std::string& kept = names_.emplace_back(std::move(name));
-    const auto [holder, fresh] = used_.insert(kept);
-    if (fresh) return kept;
-    int& number = nextNumber_.try_emplace(holder, 2).first->second;
+// A taken name gets the smallest number from 2 on that no name holds.
+std::uint32_t HeadingNamer::claim(std::string_view name) {
+    const auto [held, fresh] = used_.insert(name);
+    if (fresh) return held;
+    int& number = nextNumber_.try_emplace(held, 2).first->second;
+    const std::string bare(used_.name(held));
     std::string numbered;
-    do numbered = kept + std::to_string(number++);
+    do numbered = bare + std::to_string(number++);
     while (used_.contains(numbered));
-    kept = std::move(numbered);
-    used_.insert(kept);
-    return kept;
+    return used_.insert(numbered).first;
 }
 
 void HeadingNamer::nameLevel(int level) {
     if (!isLevel(level)) return;
-    const std::vector<std::size_t>& openings = openings_[level];
-    const std::vector<std::size_t>& closings = closings_[level];
+    const std::vector<std::uint32_t>& openings = openings_[level];
+    const std::vector<std::uint32_t>& closings = closings_[level];
     std::vector<Insertion>& added = added_;
     added.clear();
     auto closing = closings.begin();
@@ -94,19 +117,28 @@ void HeadingNamer::nameLevel(int level) {
         bool named = false;   // an earlier level's anchor already begins the text
         for (auto i = earlier; i != insertions_.end() && i->at == textStart && !named; ++i) named = i->name != CLOSING;
         if (named || BeginsWithNameAnchor(heading)) continue;
-        claim(AnchorName(heading, encoding_));
-        added.push_back({textStart, static_cast<int>(names_.size() - 1)});
+        const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_)));
+        added.push_back({static_cast<std::uint32_t>(textStart), name});
         added.push_back({*closing, CLOSING});
     }
-    merged_.clear();
-    std::merge(insertions_.begin(), insertions_.end(), added.begin(), added.end(), std::back_inserter(merged_),
-               [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
-    insertions_.swap(merged_);
+    mergeAdded();
+}
+
+// From the back, in the room insertions_ was given: on one offset the earlier levels' come first.
+void HeadingNamer::mergeAdded() {
+    std::size_t kept = insertions_.size(), added = added_.size();
+    insertions_.resize(kept + added);
+    for (std::size_t to = kept + added; added > 0;) {
+        if (kept > 0 && insertions_[kept - 1].at > added_[added - 1].at)
+            insertions_[--to] = insertions_[--kept];
+        else
+            insertions_[--to] = added_[--added];
+    }
 }
 
 std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
     return insertion.name == CLOSING ? anchorClosing_.size()
-                                     : anchorOpening_.size() + names_[insertion.name].size() + 2;
+                                     : anchorOpening_.size() + used_.name(insertion.name).size() + 2;
 }
 
 // Sized first, then written through a pointer.
@@ -127,7 +159,7 @@ void HeadingNamer::writeResult(std::string& out) const {
         if (i.name == CLOSING) {
             to = base::putBytes(to, anchorClosing_);
         } else {
-            to = base::putBytes(base::putBytes(base::putBytes(to, anchorOpening_), names_[i.name]), "\">");
+            to = base::putBytes(base::putBytes(base::putBytes(to, anchorOpening_), used_.name(i.name)), "\">");
         }
         copied = i.at;
     }

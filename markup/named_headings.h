@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,23 +41,23 @@ public:
 
 private:
     struct Insertion {
-        std::size_t at;
-        int name;   // index of the anchor's name, or CLOSING for the closing tag
+        std::uint32_t at;
+        std::int32_t name;   // index of the anchor's name in used_, or CLOSING for the closing tag
     };
-    static constexpr int CLOSING = -1;
+    static constexpr std::int32_t CLOSING = -1;
 
     std::size_t insertionSize(const Insertion& insertion) const;
-    const std::string& claim(std::string name);
+    std::uint32_t claim(std::string_view name);
+    void mergeAdded();
 
     std::string_view text_;
     TextEncoding encoding_;
     std::string anchorOpening_, anchorClosing_;
-    std::array<std::vector<std::size_t>, 7> openings_, closings_;   // by level
-    std::vector<std::string> names_;   // reserved for every heading: the views of used_ stay valid
+    std::array<std::vector<std::uint32_t>, 7> openings_, closings_;   // by level
     NameSet used_{0};
-    std::unordered_map<std::string_view, int> nextNumber_;   // the names in use only grow
-    std::vector<Insertion> insertions_;                      // in ascending order; on one offset, by level
-    std::vector<Insertion> added_, merged_;                  // a level's own, and the merge: kept for their room
+    std::unordered_map<std::uint32_t, int> nextNumber_;   // by name; the names in use only grow
+    std::vector<Insertion> insertions_;                   // in ascending order; on one offset, by level
+    std::vector<Insertion> added_;                        // a level's own: kept for its room
 };
 
 // Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.

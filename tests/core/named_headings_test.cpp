@@ -89,6 +89,19 @@ TEST(NameHeadings, NamesEachHeadingAfterItsText) {
     }
 }
 
+// The scan tests eight places at a time: a tag found at every offset within those eight, and in
+// the last bytes that are looked at one by one.
+TEST(NameHeadings, FindsTheTagsAtEveryOffset) {
+    for (std::size_t pad = 0; pad < 12; ++pad) {
+        const std::string lead(pad, 'x');
+        const std::string tail = "<P>" + std::string(pad % 5, 'y') + "</P>";
+        EXPECT_EQ(namedAll(lead + "<h2>Ab</H2><a name=\"Ab\">z</a><H3>Ab</h3>" + tail),
+                  lead + "<h2><A NAME=\"Ab2\">Ab</A></H2><a name=\"Ab\">z</a><H3><A NAME=\"Ab3\">Ab</A></h3>" + tail)
+            << pad;
+        EXPECT_EQ(namedAll(lead + "<H1>Cd</H1>"), lead + "<H1><A NAME=\"Cd\">Cd</A></H1>") << pad;
+    }
+}
+
 TEST(NameHeadings, EveryNameIsUnique) {
     struct Case {
         std::string_view rule, before, after;
@@ -302,16 +315,19 @@ TEST(NameAnchors, FindsEveryNameHeld) {
 }
 
 TEST(NameSet, HoldsEachNameOnceAndGrowsPastWhatWasExpected) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 500; ++i) names.push_back("n" + std::to_string(i));
+    std::vector<std::string> names;   // of every length the hash reads differently
+    for (int i = 0; i < 500; ++i)
+        names.push_back(std::string(static_cast<std::size_t>(i % 40), '-') + std::to_string(i));
     markup::NameSet set(4);
     for (const std::string& name : names) EXPECT_TRUE(set.insert(name).second) << name;
-    const std::string again = "n42";
-    const auto [held, added] = set.insert(again);
+    const auto [held, added] = set.insert(names[42]);
     EXPECT_FALSE(added);
-    EXPECT_EQ(held.data(), names[42].data());   // the view first given is the one held
-    EXPECT_TRUE(set.contains("n499"));
-    EXPECT_FALSE(set.contains("n500"));
+    EXPECT_EQ(held, 42u);   // the index it was given when added
+    EXPECT_EQ(set.name(held), names[42]);
+    EXPECT_EQ(set.name(499), names[499]);
+    EXPECT_TRUE(set.contains(names[499]));
+    EXPECT_FALSE(set.contains(names[499] + "0"));
+    EXPECT_FALSE(set.contains(names[499].substr(1)));
     EXPECT_FALSE(set.contains(""));
     EXPECT_TRUE(set.insert("").second);
     EXPECT_TRUE(set.contains(""));
