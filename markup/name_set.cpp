@@ -56,7 +56,14 @@ std::size_t slotsFor(std::size_t names) {
 
 }   // namespace
 
-NameSet::NameSet(std::size_t expected) : slots_(slotsFor(expected)) { held_.reserve(expected); }
+NameSet::NameSet(std::size_t expected) { reset(expected); }
+
+void NameSet::reset(std::size_t expected) {
+    slots_.assign(slotsFor(expected), 0);
+    held_.clear();
+    held_.reserve(expected);
+    bytes_.clear();
+}
 
 std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;

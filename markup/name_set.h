@@ -14,6 +14,7 @@ namespace markup {
 class NameSet {
 public:
     explicit NameSet(std::size_t expected);   // room for that many names before it grows
+    void reset(std::size_t expected);         // empty again, keeping its memory
     // The index of the name, and whether it was added now (false: it was there already).
     std::pair<std::uint32_t, bool> insert(std::string_view name);
     bool contains(std::string_view name) const;

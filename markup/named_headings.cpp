@@ -53,57 +53,78 @@ void forEachTagCandidate(std::string_view text, Visit visit) {
 
 }   // namespace
 
+HeadingNamer::Room& HeadingNamer::keptRoom() {
+    static Room room;
+    return room;
+}
+
+void HeadingNamer::Room::clear(std::size_t textSize) {
+    for (auto& level : openings) level.clear();
+    for (auto& level : closings) level.clear();
+    anchors.clear();
+    namedStarts.assign(textSize / 64 + 1, 0);
+    insertions.clear();
+    added.clear();
+}
+
 // Every '<' that may begin one is looked at once: "<Hn" opens a heading of level n, "</Hn>"
 // closes one, "<A NAME=" opens a name anchor.
 HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_(text), encoding_(encoding) {
+    std::swap(room_, keptRoom());   // a namer made while another is alive starts with none
+    room_.clear(text.size());
     anchorOpening_ = "<" + ApplyTagCase("A NAME", encoding) + "=\"";
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
-    std::vector<std::size_t> anchors;
     const std::size_t size = text.size();
     forEachTagCandidate(text, [&](std::size_t at) {
         if (at + 2 >= size) return;
         const char next = lower(text[at + 1]);
         if (next == 'h' && levelDigit(text[at + 2])) {
-            openings_[levelDigit(text[at + 2])].push_back(static_cast<std::uint32_t>(at));
+            room_.openings[levelDigit(text[at + 2])].push_back(static_cast<std::uint32_t>(at));
         } else if (text[at + 1] == '/' && at + 4 < size && lower(text[at + 2]) == 'h' && levelDigit(text[at + 3]) &&
                    text[at + 4] == '>') {
-            closings_[levelDigit(text[at + 3])].push_back(static_cast<std::uint32_t>(at));
+            room_.closings[levelDigit(text[at + 3])].push_back(static_cast<std::uint32_t>(at));
         } else if (next == 'a' && base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) {
-            anchors.push_back(at);
+            room_.anchors.push_back(at);
         }
     });
     std::size_t headings = 0, largestLevel = 0;
-    for (const auto& openings : openings_) {
+    for (const auto& openings : room_.openings) {
         headings += openings.size();
         largestLevel = std::max(largestLevel, openings.size());
     }
-    insertions_.reserve(2 * headings);
-    added_.reserve(2 * largestLevel);
-    const std::vector<std::string_view> names = NameAnchorNames(text, anchors);
-    used_ = NameSet(names.size() + headings);
-    for (const std::string_view name : names) used_.insert(name);
+    room_.insertions.reserve(2 * headings);
+    room_.added.reserve(2 * largestLevel);
+    const std::vector<std::string_view> names = NameAnchorNames(text, room_.anchors);
+    room_.used.reset(names.size() + headings);
+    for (const std::string_view name : names) room_.used.insert(name);
+}
+
+// The larger storage is kept.
+HeadingNamer::~HeadingNamer() {
+    Room& kept = keptRoom();
+    if (room_.insertions.capacity() >= kept.insertions.capacity()) std::swap(room_, kept);
 }
 
 // A taken name gets the smallest number from 2 on that no name holds.
 std::uint32_t HeadingNamer::claim(std::string_view name) {
-    const auto [held, fresh] = used_.insert(name);
+    NameSet& used = room_.used;
+    const auto [held, fresh] = used.insert(name);
     if (fresh) return held;
     int& number = nextNumber_.try_emplace(held, 2).first->second;
-    const std::string bare(used_.name(held));
+    const std::string bare(used.name(held));
     std::string numbered;
     do numbered = bare + std::to_string(number++);
-    while (used_.contains(numbered));
-    return used_.insert(numbered).first;
+    while (used.contains(numbered));
+    return used.insert(numbered).first;
 }
 
 void HeadingNamer::nameLevel(int level) {
     if (!isLevel(level)) return;
-    const std::vector<std::uint32_t>& openings = openings_[level];
-    const std::vector<std::uint32_t>& closings = closings_[level];
-    std::vector<Insertion>& added = added_;
+    const std::vector<std::uint32_t>& openings = room_.openings[level];
+    const std::vector<std::uint32_t>& closings = room_.closings[level];
+    std::vector<Insertion>& added = room_.added;
     added.clear();
     auto closing = closings.begin();
-    auto earlier = insertions_.begin();   // the anchors of the levels before, passed as the scan goes on
     for (std::size_t k = 0; k < openings.size(); ++k) {
         const std::size_t at = openings[k];
         const auto end = std::find(text_.begin() + static_cast<std::ptrdiff_t>(at) + 2, text_.end(), '>');   // near
@@ -113,10 +134,9 @@ void HeadingNamer::nameLevel(int level) {
         if (closing == closings.end()) break;                                  // nor a closing tag
         if (k + 1 < openings.size() && *closing > openings[k + 1]) continue;   // runs into the next heading
         const std::string_view heading = text_.substr(textStart, *closing - textStart);
-        while (earlier != insertions_.end() && earlier->at < textStart) ++earlier;
-        bool named = false;   // an earlier level's anchor already begins the text
-        for (auto i = earlier; i != insertions_.end() && i->at == textStart && !named; ++i) named = i->name != CLOSING;
-        if (named || BeginsWithNameAnchor(heading)) continue;
+        // An earlier level's anchor, or one of the text, already begins the text.
+        if (namedAt(textStart) || BeginsWithNameAnchor(heading)) continue;
+        room_.namedStarts[textStart / 64] |= std::uint64_t{1} << (textStart % 64);
         const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_)));
         added.push_back({static_cast<std::uint32_t>(textStart), name});
         added.push_back({*closing, CLOSING});
@@ -124,21 +144,24 @@ void HeadingNamer::nameLevel(int level) {
     mergeAdded();
 }
 
-// From the back, in the room insertions_ was given: on one offset the earlier levels' come first.
+// From the back, in the room the insertions were given: on one offset the earlier levels' come
+// first. Which side gives the next one is computed, not branched on, since the two interleave.
 void HeadingNamer::mergeAdded() {
-    std::size_t kept = insertions_.size(), added = added_.size();
-    insertions_.resize(kept + added);
-    for (std::size_t to = kept + added; added > 0;) {
-        if (kept > 0 && insertions_[kept - 1].at > added_[added - 1].at)
-            insertions_[--to] = insertions_[--kept];
-        else
-            insertions_[--to] = added_[--added];
+    std::vector<Insertion>& insertions = room_.insertions;
+    const std::vector<Insertion>& added = room_.added;
+    std::size_t kept = insertions.size(), fresh = added.size();
+    insertions.resize(kept + fresh);
+    for (std::size_t to = kept + fresh; fresh > 0;) {
+        const bool fromKept = kept > 0 && insertions[kept - 1].at > added[fresh - 1].at;
+        insertions[--to] = fromKept ? insertions[kept - 1] : added[fresh - 1];
+        kept -= fromKept;
+        fresh -= !fromKept;
     }
 }
 
 std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
     return insertion.name == CLOSING ? anchorClosing_.size()
-                                     : anchorOpening_.size() + used_.name(insertion.name).size() + 2;
+                                     : anchorOpening_.size() + room_.used.name(insertion.name).size() + 2;
 }
 
 // Sized first, then written through a pointer.
@@ -150,16 +173,16 @@ std::string HeadingNamer::result() const {
 
 void HeadingNamer::writeResult(std::string& out) const {
     std::size_t size = text_.size();
-    for (const Insertion& i : insertions_) size += insertionSize(i);
+    for (const Insertion& i : room_.insertions) size += insertionSize(i);
     out.resize(size);
     char* to = out.data();
     std::size_t copied = 0;
-    for (const Insertion& i : insertions_) {
+    for (const Insertion& i : room_.insertions) {
         to = base::putBytes(to, text_.substr(copied, i.at - copied));
         if (i.name == CLOSING) {
             to = base::putBytes(to, anchorClosing_);
         } else {
-            to = base::putBytes(base::putBytes(base::putBytes(to, anchorOpening_), used_.name(i.name)), "\">");
+            to = base::putBytes(base::putBytes(base::putBytes(to, anchorOpening_), room_.used.name(i.name)), "\">");
         }
         copied = i.at;
     }
@@ -168,7 +191,7 @@ void HeadingNamer::writeResult(std::string& out) const {
 
 int HeadingNamer::moved(int offset) const {
     int moved = offset;
-    for (const Insertion& i : insertions_) {
+    for (const Insertion& i : room_.insertions) {
         if (static_cast<int>(i.at) >= offset) break;
         moved += static_cast<int>(insertionSize(i));
     }

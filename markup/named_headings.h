@@ -23,6 +23,9 @@ namespace markup {
 class HeadingNamer {
 public:
     HeadingNamer(std::string_view text, TextEncoding encoding);
+    ~HeadingNamer();
+    HeadingNamer(const HeadingNamer&) = delete;
+    HeadingNamer& operator=(const HeadingNamer&) = delete;
 
     // An opening name anchor in front of the text of each heading of the level (1 to 6) and its
     // closing tag behind it, in the tag case. A heading that already begins with a name anchor is
@@ -31,7 +34,7 @@ public:
     // holds gets the smallest number from 2 on.
     void nameLevel(int level);
 
-    bool changed() const { return !insertions_.empty(); }
+    bool changed() const { return !room_.insertions.empty(); }
     // The text with every anchor in.
     std::string result() const;
     // The same, written over what out holds.
@@ -42,22 +45,33 @@ public:
 private:
     struct Insertion {
         std::uint32_t at;
-        std::int32_t name;   // index of the anchor's name in used_, or CLOSING for the closing tag
+        std::int32_t name;   // index of the anchor's name in the room's names, or CLOSING for the closing tag
     };
     static constexpr std::int32_t CLOSING = -1;
+
+    // The namer's storage, handed on from one namer to the next as the commands' construct
+    // buffer is, so that naming a page again takes no fresh memory.
+    struct Room {
+        std::array<std::vector<std::uint32_t>, 7> openings, closings;   // by level
+        std::vector<std::size_t> anchors;                               // the name anchors' openings
+        std::vector<std::uint64_t> namedStarts;   // a bit for each offset where an anchor already goes in
+        NameSet used{0};
+        std::vector<Insertion> insertions;   // in ascending order; on one offset, by level
+        std::vector<Insertion> added;        // a level's own
+        void clear(std::size_t textSize);
+    };
+    static Room& keptRoom();
 
     std::size_t insertionSize(const Insertion& insertion) const;
     std::uint32_t claim(std::string_view name);
     void mergeAdded();
+    bool namedAt(std::size_t offset) const { return (room_.namedStarts[offset / 64] >> (offset % 64)) & 1; }
 
     std::string_view text_;
     TextEncoding encoding_;
     std::string anchorOpening_, anchorClosing_;
-    std::array<std::vector<std::uint32_t>, 7> openings_, closings_;   // by level
-    NameSet used_{0};
+    Room room_;
     std::unordered_map<std::uint32_t, int> nextNumber_;   // by name; the names in use only grow
-    std::vector<Insertion> insertions_;                   // in ascending order; on one offset, by level
-    std::vector<Insertion> added_;                        // a level's own: kept for its room
 };
 
 // Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.
