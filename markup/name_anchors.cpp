@@ -12,8 +12,7 @@
 namespace markup {
 namespace {
 
-constexpr std::size_t NAME_LENGTH = 12;
-constexpr std::size_t MAX_CHARACTER_BYTES = 4;   // of one UTF-8 character
+constexpr std::size_t NAME_LENGTH = ShortName::CHARACTERS;
 constexpr std::string_view ANCHOR_END = "</A>";
 constexpr auto npos = std::string_view::npos;
 
@@ -128,12 +127,12 @@ bool BeginsWithNameAnchor(std::string_view text) {
     while (start < text.size() &&
            (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n'))
         ++start;
-    return base::MatchesIgnoringCase(text, start, NAME_ANCHOR_OPENING);
+    return start < text.size() && text[start] == '<' && base::MatchesIgnoringCase(text, start, NAME_ANCHOR_OPENING);
 }
 
 // The stripped text is kept between calls, and the name is gathered on the stack: naming a
 // page's headings takes no allocation each.
-std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
+ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
     thread_local std::string stripped;
     std::string_view plain = headingText;
     if (std::find(plain.begin(), plain.end(), '<') != plain.end()) {   // most headings hold no tag
@@ -142,8 +141,9 @@ std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
         plain = stripped;
     }
     const bool utf8 = encoding == TextEncoding::Utf8;
-    char name[NAME_LENGTH * MAX_CHARACTER_BYTES];
-    std::size_t length = 0;
+    ShortName result;
+    char* const name = result.bytes_;
+    std::size_t& length = result.length_;
     std::size_t i = 0;
     // ASCII without references first, a byte a character: each is written, and counted in only
     // when kept, so that the blanks cost no branch.
@@ -174,7 +174,7 @@ std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
         ++i;
         ++characters;
     }
-    return std::string(name, length);
+    return result;
 }
 
 }   // namespace markup

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "base/byte_copy.h"
+
 namespace markup {
 namespace {
 
@@ -62,7 +64,7 @@ void NameSet::reset(std::size_t expected) {
     slots_.assign(slotsFor(expected), 0);
     held_.clear();
     held_.reserve(expected);
-    bytes_.clear();
+    bytesUsed_ = 0;
 }
 
 std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
@@ -83,8 +85,10 @@ std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name) {
         grow();
         slot = slotOf(name, hash);
     }
-    held_.push_back({static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(name.size())});
-    bytes_.append(name);
+    if (bytes_.size() - bytesUsed_ < name.size()) bytes_.resize(2 * (bytesUsed_ + name.size()));
+    held_.push_back({static_cast<std::uint32_t>(bytesUsed_), static_cast<std::uint32_t>(name.size())});
+    base::putBytes(bytes_.data() + bytesUsed_, name);
+    bytesUsed_ += name.size();
     slots_[slot] = tagOf(hash) | held_.size();
     return {static_cast<std::uint32_t>(held_.size() - 1), true};
 }

@@ -36,7 +36,8 @@ private:
     // free: a probe compares a name's bytes only when its hash half agrees.
     std::vector<std::uint64_t> slots_;
     std::vector<Held> held_;
-    std::string bytes_;
+    std::string bytes_;   // the names one after the other, then room for more
+    std::size_t bytesUsed_ = 0;
 };
 
 }   // namespace markup

@@ -2,14 +2,10 @@
 #include "markup/named_headings.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
-#include "base/ascii_case.h"
 #include "base/byte_copy.h"
-#include "base/byte_scan.h"
 #include "base/message_box.h"
 #include "markup/name_anchors.h"
 #include "markup/prompts.h"
@@ -20,36 +16,8 @@ namespace {
 
 constexpr int FIRST_LEVEL = 1;
 constexpr int LAST_LEVEL = 6;
-constexpr std::size_t CLOSING_LENGTH = 5;   // "</H1>"
 
 bool isLevel(int level) { return level >= FIRST_LEVEL && level <= LAST_LEVEL; }
-char lower(char c) { return static_cast<char>(c | 0x20); }   // for ASCII letters only
-int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
-
-// Calls visit(offset) for every '<' that may begin "<H", "</H" or "<A", letter case aside, in
-// ascending order: eight places are tested at a time, so the '<' of other tags cost nothing. The
-// visitor still checks each place whole; the last bytes go to it at every '<'.
-template <typename Visit>
-void forEachTagCandidate(std::string_view text, Visit visit) {
-    constexpr std::uint64_t CASE_BITS = 0x2020202020202020ULL;
-    constexpr std::size_t WORD = sizeof(std::uint64_t);
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + WORD + 2 <= text.size(); i += WORD) {
-            std::uint64_t at, next, after;
-            std::memcpy(&at, text.data() + i, WORD);
-            std::memcpy(&next, text.data() + i + 1, WORD);
-            std::memcpy(&after, text.data() + i + 2, WORD);
-            const std::uint64_t lowerNext = next | CASE_BITS;   // only 'H' and 'h' give 'h', 'A' and 'a' 'a'
-            const std::uint64_t tagLetters = base::byteMatches(lowerNext, 'h') | base::byteMatches(lowerNext, 'a') |
-                                             (base::byteMatches(next, '/') & base::byteMatches(after | CASE_BITS, 'h'));
-            for (std::uint64_t hits = base::byteMatches(at, '<') & tagLetters; hits != 0; hits &= hits - 1)
-                visit(i + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
-        }
-    }
-    for (; i < text.size(); ++i)
-        if (text[i] == '<') visit(i);
-}
 
 }   // namespace
 
@@ -59,42 +27,26 @@ HeadingNamer::Room& HeadingNamer::keptRoom() {
 }
 
 void HeadingNamer::Room::clear(std::size_t textSize) {
-    for (auto& level : openings) level.clear();
-    for (auto& level : closings) level.clear();
-    anchors.clear();
+    tags.clear();
     namedStarts.assign(textSize / 64 + 1, 0);
     insertions.clear();
     added.clear();
 }
 
-// Every '<' that may begin one is looked at once: "<Hn" opens a heading of level n, "</Hn>"
-// closes one, "<A NAME=" opens a name anchor.
 HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_(text), encoding_(encoding) {
     std::swap(room_, keptRoom());   // a namer made while another is alive starts with none
     room_.clear(text.size());
     anchorOpening_ = "<" + ApplyTagCase("A NAME", encoding) + "=\"";
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
-    const std::size_t size = text.size();
-    forEachTagCandidate(text, [&](std::size_t at) {
-        if (at + 2 >= size) return;
-        const char next = lower(text[at + 1]);
-        if (next == 'h' && levelDigit(text[at + 2])) {
-            room_.openings[levelDigit(text[at + 2])].push_back(static_cast<std::uint32_t>(at));
-        } else if (text[at + 1] == '/' && at + 4 < size && lower(text[at + 2]) == 'h' && levelDigit(text[at + 3]) &&
-                   text[at + 4] == '>') {
-            room_.closings[levelDigit(text[at + 3])].push_back(static_cast<std::uint32_t>(at));
-        } else if (next == 'a' && base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) {
-            room_.anchors.push_back(at);
-        }
-    });
+    FindHeadingTags(text, room_.tags);
     std::size_t headings = 0, largestLevel = 0;
-    for (const auto& openings : room_.openings) {
+    for (const auto& openings : room_.tags.openings) {
         headings += openings.size();
         largestLevel = std::max(largestLevel, openings.size());
     }
     room_.insertions.reserve(2 * headings);
     room_.added.reserve(2 * largestLevel);
-    const std::vector<std::string_view> names = NameAnchorNames(text, room_.anchors);
+    const std::vector<std::string_view> names = NameAnchorNames(text, room_.tags.anchors);
     room_.used.reset(names.size() + headings);
     for (const std::string_view name : names) room_.used.insert(name);
 }
@@ -120,8 +72,8 @@ std::uint32_t HeadingNamer::claim(std::string_view name) {
 
 void HeadingNamer::nameLevel(int level) {
     if (!isLevel(level)) return;
-    const std::vector<std::uint32_t>& openings = room_.openings[level];
-    const std::vector<std::uint32_t>& closings = room_.closings[level];
+    const std::vector<std::uint32_t>& openings = room_.tags.openings[level];
+    const std::vector<std::uint32_t>& closings = room_.tags.closings[level];
     std::vector<Insertion>& added = room_.added;
     added.clear();
     auto closing = closings.begin();
@@ -137,7 +89,7 @@ void HeadingNamer::nameLevel(int level) {
         // An earlier level's anchor, or one of the text, already begins the text.
         if (namedAt(textStart) || BeginsWithNameAnchor(heading)) continue;
         room_.namedStarts[textStart / 64] |= std::uint64_t{1} << (textStart % 64);
-        const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_)));
+        const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_).view()));
         added.push_back({static_cast<std::uint32_t>(textStart), name});
         added.push_back({*closing, CLOSING});
     }

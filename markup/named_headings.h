@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "markup/heading_tags.h"
 #include "markup/name_set.h"
 #include "markup/prompts.h"
 #include "markup/selection.h"
@@ -52,8 +53,7 @@ private:
     // The namer's storage, handed on from one namer to the next as the commands' construct
     // buffer is, so that naming a page again takes no fresh memory.
     struct Room {
-        std::array<std::vector<std::uint32_t>, 7> openings, closings;   // by level
-        std::vector<std::size_t> anchors;                               // the name anchors' openings
+        HeadingTags tags;
         std::vector<std::uint64_t> namedStarts;   // a bit for each offset where an anchor already goes in
         NameSet used{0};
         std::vector<Insertion> insertions;   // in ascending order; on one offset, by level
