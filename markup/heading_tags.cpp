@@ -45,20 +45,22 @@ Bytes load(const char* bytes) {
     return lanes;
 }
 
-bool none(Mask mask) {
+// One bit for each lane of the mask, the first lane lowest: each half's high bits gathered by
+// one multiply into its top byte.
+unsigned bitsOf(Mask mask) {
+    constexpr std::uint64_t GATHER = 0x0002040810204081ULL;
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) == 0;
+    const auto low = static_cast<unsigned>(((halves[0] & HIGH_BITS) * GATHER) >> 56);
+    const auto high = static_cast<unsigned>(((halves[1] & HIGH_BITS) * GATHER) >> 56);
+    return low | high << 8;
 }
 
 // Calls visit(offset) for each lane of the block at start that is set in the mask.
 template <typename Visit>
 void forEachLane(std::size_t start, Mask mask, Visit visit) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    for (std::size_t half = 0; half < 2; ++half)
-        for (std::uint64_t hits = halves[half] & HIGH_BITS; hits != 0; hits &= hits - 1)
-            visit(start + half * 8 + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
+    for (unsigned lanes = bitsOf(mask); lanes != 0; lanes &= lanes - 1)
+        visit(start + static_cast<std::size_t>(std::countr_zero(lanes)));
 }
 
 // Returns where the blocks stopped. The lanes are read as two words, lowest byte first.
@@ -70,7 +72,7 @@ std::size_t findInBlocks(std::string_view text, HeadingTags& tags) {
         const Bytes at = load(bytes + i), next = load(bytes + i + 1), second = load(bytes + i + 2),
                     third = load(bytes + i + 3), fourth = load(bytes + i + 4);
         const Mask tag = at == '<';
-        if (none(tag)) continue;
+        if (bitsOf(tag) == 0) continue;
         const Bytes lowerNext = next | 0x20;   // only 'H' and 'h' give 'h', 'A' and 'a' 'a'
         const Mask opens = tag & (lowerNext == 'h') & (static_cast<Bytes>(second - '1') < 6);
         const Mask closes =
