@@ -89,10 +89,10 @@ TEST(NameHeadings, NamesEachHeadingAfterItsText) {
     }
 }
 
-// The scan tests eight places at a time: a tag found at every offset within those eight, and in
-// the last bytes that are looked at one by one.
+// The scan tests sixteen places at a time: a tag found at every offset within those sixteen, and
+// in the last bytes that are looked at one by one.
 TEST(NameHeadings, FindsTheTagsAtEveryOffset) {
-    for (std::size_t pad = 0; pad < 12; ++pad) {
+    for (std::size_t pad = 0; pad < 20; ++pad) {
         const std::string lead(pad, 'x');
         const std::string tail = "<P>" + std::string(pad % 5, 'y') + "</P>";
         EXPECT_EQ(namedAll(lead + "<h2>Ab</H2><a name=\"Ab\">z</a><H3>Ab</h3>" + tail),
