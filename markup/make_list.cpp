@@ -1,7 +1,6 @@
 // Building a list from the selected lines.
 #include "markup/make_list.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -41,7 +40,9 @@ std::size_t countLineFeeds(std::string_view text) {
     std::size_t i = 0;
     for (std::uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
-        count += static_cast<std::size_t>(std::popcount(base::byteMatches(word, '\n')));
+        // One 1 in each matching byte, summed into the top byte by one multiply: no library call
+        // for a population count, which this build's target lacks as an instruction.
+        count += static_cast<std::size_t>(((base::byteMatches(word, '\n') >> 7) * 0x0101010101010101ULL) >> 56);
     }
     for (; i < text.size(); ++i) count += text[i] == '\n';
     return count;
@@ -54,8 +55,7 @@ void appendItems(std::string& out, std::string_view text, std::string_view item)
     const std::string open = "<" + std::string(item) + ">";
     const std::string close = "</" + std::string(item) + ">\r\n";
     char join[JOIN_ROOM] = {};
-    base::putBytes(base::putBytes(join, close), open);
-    const std::size_t joinLength = close.size() + open.size();
+    const std::size_t joinLength = (close + open).copy(join, JOIN_ROOM);   // all of it: see joinFits
     const std::size_t start = out.size();
     out.resize(start + open.size() + text.size() + countLineFeeds(text) * joinLength + close.size() + JOIN_ROOM);
     char* at = out.data() + start;

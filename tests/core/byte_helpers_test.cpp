@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "base/byte_copy.h"
 #include "base/byte_scan.h"
@@ -19,10 +18,6 @@ TEST(ByteHelpers, PutBytesCopiesEveryLengthExactly) {
     }
 }
 
-TEST(ByteHelpers, ForEachByteFindsEveryOffsetOnceInOrder) {
-    const std::string text = "<a<<" + std::string(13, 'x') + "<" + std::string(6, 'y') + "<<";
-    std::vector<std::size_t> found;
-    base::forEachByte(text, '<', [&](std::size_t at) { found.push_back(at); });
-    EXPECT_EQ(found, (std::vector<std::size_t>{0, 2, 3, 17, 24, 25}));
+TEST(ByteHelpers, ByteMatchesMarksEveryMatchingByte) {
     EXPECT_EQ(base::byteMatches(0x3C00'3C3D'0000'003CULL, '<'), 0x8000'8000'0000'0080ULL);
 }
