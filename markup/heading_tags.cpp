@@ -2,8 +2,12 @@
 // nothing and each tag found goes straight to its list; the last bytes are looked at one by one.
 #include "markup/heading_tags.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/ascii_case.h"
 #include "markup/name_anchors.h"
@@ -17,25 +21,38 @@ constexpr std::size_t LANES = sizeof(Bytes);
 constexpr std::size_t LOOK_AHEAD = 4;   // "</H1>" reads four bytes past its '<'
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
+constexpr unsigned KIND_BITS = 4;
+constexpr std::uint64_t KIND_MASK = (1U << KIND_BITS) - 1;
+
 char lower(char c) { return static_cast<char>(c | 0x20); }   // for ASCII letters only
 int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
 
-void addAnchor(std::string_view text, std::size_t at, HeadingTags& tags) {
-    if (base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) tags.anchors.push_back(at);
+// Each tag found goes to one list in document order, through a pointer that needs no check:
+// the list has room for a tag at every third byte, and no two tags are closer.
+struct Found {
+    std::uint64_t* to;
+    void opening(std::size_t at, int level) { *to++ = at << KIND_BITS | static_cast<unsigned>(level - 1); }
+    void closing(std::size_t at, int level) {
+        *to++ = at << KIND_BITS | static_cast<unsigned>(HeadingTags::LEVELS + level - 1);
+    }
+};
+
+void addAnchor(std::string_view text, std::size_t at, std::vector<std::size_t>& anchors) {
+    if (base::MatchesIgnoringCase(text, at, NAME_ANCHOR_OPENING)) anchors.push_back(at);
 }
 
 // The tag, if any, whose '<' is at the offset.
-void addTagAt(std::string_view text, std::size_t at, HeadingTags& tags) {
+void addTagAt(std::string_view text, std::size_t at, Found& found, std::vector<std::size_t>& anchors) {
     const std::size_t size = text.size();
     if (at + 2 >= size) return;
     const char next = lower(text[at + 1]);
     if (next == 'h' && levelDigit(text[at + 2])) {
-        tags.openings[levelDigit(text[at + 2])].push_back(static_cast<std::uint32_t>(at));
+        found.opening(at, levelDigit(text[at + 2]));
     } else if (text[at + 1] == '/' && at + 4 < size && lower(text[at + 2]) == 'h' && levelDigit(text[at + 3]) &&
                text[at + 4] == '>') {
-        tags.closings[levelDigit(text[at + 3])].push_back(static_cast<std::uint32_t>(at));
+        found.closing(at, levelDigit(text[at + 3]));
     } else if (next == 'a') {
-        addAnchor(text, at, tags);
+        addAnchor(text, at, anchors);
     }
 }
 
@@ -45,15 +62,19 @@ Bytes load(const char* bytes) {
     return lanes;
 }
 
-// One bit for each lane of the mask, the first lane lowest: each half's high bits gathered by
-// one multiply into its top byte.
+// One bit for each lane of the mask, the first lane lowest: one instruction where SSE2 is there,
+// else each half's high bits gathered by one multiply into its top byte.
 unsigned bitsOf(Mask mask) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
+#else
     constexpr std::uint64_t GATHER = 0x0002040810204081ULL;
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, sizeof halves);
     const auto low = static_cast<unsigned>(((halves[0] & HIGH_BITS) * GATHER) >> 56);
     const auto high = static_cast<unsigned>(((halves[1] & HIGH_BITS) * GATHER) >> 56);
     return low | high << 8;
+#endif
 }
 
 // Calls visit(offset) for each lane of the block at start that is set in the mask.
@@ -64,7 +85,7 @@ void forEachLane(std::size_t start, Mask mask, Visit visit) {
 }
 
 // Returns where the blocks stopped. The lanes are read as two words, lowest byte first.
-std::size_t findInBlocks(std::string_view text, HeadingTags& tags) {
+std::size_t findInBlocks(std::string_view text, Found& found, std::vector<std::size_t>& anchors) {
     if constexpr (std::endian::native != std::endian::little) return 0;
     const char* bytes = text.data();
     std::size_t i = 0;
@@ -77,28 +98,35 @@ std::size_t findInBlocks(std::string_view text, HeadingTags& tags) {
         const Mask opens = tag & (lowerNext == 'h') & (static_cast<Bytes>(second - '1') < 6);
         const Mask closes =
             tag & (next == '/') & ((second | 0x20) == 'h') & (static_cast<Bytes>(third - '1') < 6) & (fourth == '>');
-        const Mask anchors = tag & (lowerNext == 'a');
-        forEachLane(i, opens,
-                    [&](std::size_t o) { tags.openings[bytes[o + 2] - '0'].push_back(static_cast<std::uint32_t>(o)); });
-        forEachLane(i, closes,
-                    [&](std::size_t o) { tags.closings[bytes[o + 3] - '0'].push_back(static_cast<std::uint32_t>(o)); });
-        forEachLane(i, anchors, [&](std::size_t o) { addAnchor(text, o, tags); });
+        const Mask anchorMask = tag & (lowerNext == 'a');
+        forEachLane(i, opens, [&](std::size_t o) { found.opening(o, bytes[o + 2] - '0'); });
+        forEachLane(i, closes, [&](std::size_t o) { found.closing(o, bytes[o + 3] - '0'); });
+        forEachLane(i, anchorMask, [&](std::size_t o) { addAnchor(text, o, anchors); });
     }
     return i;
 }
 
 }   // namespace
 
-void HeadingTags::clear() {
-    for (auto& level : openings) level.clear();
-    for (auto& level : closings) level.clear();
-    anchors.clear();
+// A counting sort: the tags of each kind stay in document order.
+void HeadingTags::group(std::size_t found) {
+    starts_.fill(0);
+    for (std::size_t i = 0; i < found; ++i) ++starts_[(found_[i] & KIND_MASK) + 1];
+    for (int kind = 0; kind < KINDS; ++kind) starts_[kind + 1] += starts_[kind];
+    if (grouped_.size() < found) grouped_.resize(found);
+    std::array<std::uint32_t, KINDS> next;
+    std::copy_n(starts_.begin(), KINDS, next.begin());
+    for (std::size_t i = 0; i < found; ++i)
+        grouped_[next[found_[i] & KIND_MASK]++] = static_cast<std::uint32_t>(found_[i] >> KIND_BITS);
 }
 
 void FindHeadingTags(std::string_view text, HeadingTags& tags) {
-    tags.clear();
-    for (std::size_t at = findInBlocks(text, tags); at < text.size(); ++at)
-        if (text[at] == '<') addTagAt(text, at, tags);
+    if (const std::size_t room = text.size() / 3 + 1; tags.found_.size() < room) tags.found_.resize(room);
+    tags.anchors.clear();
+    Found found{tags.found_.data()};
+    for (std::size_t at = findInBlocks(text, found, tags.anchors); at < text.size(); ++at)
+        if (text[at] == '<') addTagAt(text, at, found, tags.anchors);
+    tags.group(static_cast<std::size_t>(found.to - tags.found_.data()));
 }
 
 }   // namespace markup

@@ -4,20 +4,36 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace markup {
 
-struct HeadingTags {
+class HeadingTags {
+public:
+    static constexpr int LEVELS = 6;
     // By level, 1 to 6, in ascending order: where "<Hn" (letter case aside) opens a heading, and
     // where "</Hn>" closes one.
-    std::array<std::vector<std::uint32_t>, 7> openings, closings;
+    std::span<const std::uint32_t> openings(int level) const { return ofKind(level - 1); }
+    std::span<const std::uint32_t> closings(int level) const { return ofKind(LEVELS + level - 1); }
+    std::size_t openingCount() const { return starts_[LEVELS]; }
     std::vector<std::size_t> anchors;   // where "<A NAME=" opens a name anchor, letter case aside
-    void clear();                       // keeps the memory
+
+private:
+    friend void FindHeadingTags(std::string_view text, HeadingTags& tags);
+    static constexpr int KINDS = 2 * LEVELS;   // the openings of each level, then the closings
+    std::span<const std::uint32_t> ofKind(int kind) const {
+        return {grouped_.data() + starts_[kind], starts_[kind + 1] - starts_[kind]};
+    }
+    void group(std::size_t found);
+
+    std::vector<std::uint64_t> found_;     // in document order, each offset above four bits of kind
+    std::vector<std::uint32_t> grouped_;   // the offsets, kind by kind
+    std::array<std::uint32_t, KINDS + 1> starts_{};
 };
 
-// Fills tags, which it clears first, from the text.
+// Fills tags from the text. The memory they hold is used again.
 void FindHeadingTags(std::string_view text, HeadingTags& tags);
 
 }   // namespace markup

@@ -3,11 +3,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 #include "base/ascii_case.h"
+#include "base/byte_words.h"
 #include "base/strip_tags.h"
 #include "base/utf8.h"
+#include "markup/name_set.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace markup {
 namespace {
@@ -31,10 +39,11 @@ std::size_t referenceLength(std::string_view text, std::size_t at) {
 // What each byte is to a name: kept, left out (the blanks and " < > & #), the '&' that may begin
 // a reference (and is left out otherwise), or a byte of a character beyond ASCII.
 enum ByteKind : unsigned char { KEPT, LEFT_OUT, AMPERSAND, WIDE };
+constexpr std::string_view LEFT_OUT_BYTES = " \t\r\n\"<>#";
 
 constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
     std::array<ByteKind, 256> kinds{};
-    for (const unsigned char c : std::string_view(" \t\r\n\"<>#")) kinds[c] = LEFT_OUT;
+    for (const unsigned char c : LEFT_OUT_BYTES) kinds[c] = LEFT_OUT;
     kinds['&'] = AMPERSAND;
     for (std::size_t c = 0x80; c < kinds.size(); ++c) kinds[c] = WIDE;
     return kinds;
@@ -130,9 +139,48 @@ bool BeginsWithNameAnchor(std::string_view text) {
     return start < text.size() && text[start] == '<' && base::MatchesIgnoringCase(text, start, NAME_ANCHOR_OPENING);
 }
 
+namespace {
+
+#if defined(__SSE2__)
+__extension__ using Word128 = unsigned __int128;
+
+// The name of a text whose first 12 bytes hold no tag, reference or byte beyond ASCII, built and
+// hashed in registers: the bytes left out are taken from between the others, the last first so
+// that the others stay where they are. False for any other text.
+bool asciiName(std::string_view text, char* name, std::size_t& length, std::uint64_t& hash) {
+    const std::size_t n = std::min(text.size(), NAME_LENGTH);
+    const base::ByteWords words = base::loadWords(text.data(), n);
+    const __m128i bytes = _mm_set_epi64x(static_cast<long long>(words.high), static_cast<long long>(words.low));
+    const auto equal = [&](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+    const unsigned inName = (1U << n) - 1;
+    const __m128i general =
+        _mm_or_si128(_mm_or_si128(equal('<'), equal('&')), _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
+    if ((static_cast<unsigned>(_mm_movemask_epi8(general)) & inName) != 0) return false;
+    const __m128i out = [&]<std::size_t... I>(std::index_sequence<I...>) { return (equal(LEFT_OUT_BYTES[I]) | ...); }
+    (std::make_index_sequence<LEFT_OUT_BYTES.size()>());
+    Word128 packed = static_cast<Word128>(words.high) << 64 | words.low;
+    length = n;
+    for (unsigned leftOut = static_cast<unsigned>(_mm_movemask_epi8(out)) & inName; leftOut != 0; --length) {
+        const int at = std::bit_width(leftOut) - 1;
+        leftOut &= ~(1U << at);
+        const Word128 below = (static_cast<Word128>(1) << (8 * at)) - 1;
+        packed = (packed & below) | ((packed >> 8) & ~below);
+    }
+    std::memcpy(name, &packed, sizeof packed);
+    hash = ShortNameHash({static_cast<std::uint64_t>(packed), static_cast<std::uint64_t>(packed >> 64)}, length);
+    return true;
+}
+#endif
+
+}   // namespace
+
 // The stripped text is kept between calls, and the name is gathered on the stack: naming a
 // page's headings takes no allocation each.
 ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
+    ShortName result;
+#if defined(__SSE2__)
+    if (asciiName(headingText, result.bytes_, result.length_, result.hash_)) return result;
+#endif
     thread_local std::string stripped;
     std::string_view plain = headingText;
     if (std::find(plain.begin(), plain.end(), '<') != plain.end()) {   // most headings hold no tag
@@ -141,7 +189,6 @@ ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
         plain = stripped;
     }
     const bool utf8 = encoding == TextEncoding::Utf8;
-    ShortName result;
     char* const name = result.bytes_;
     std::size_t& length = result.length_;
     std::size_t i = 0;
@@ -174,6 +221,7 @@ ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
         ++i;
         ++characters;
     }
+    result.hash_ = NameHash(result.view());
     return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +36,13 @@ class ShortName {
 public:
     static constexpr std::size_t CHARACTERS = 12;
     std::string_view view() const { return {bytes_, length_}; }
+    std::uint64_t hash() const { return hash_; }   // NameHash of the name
 
 private:
     friend ShortName AnchorName(std::string_view headingText, TextEncoding encoding);
     char bytes_[CHARACTERS * 4];   // four bytes at most to a character
     std::size_t length_ = 0;
+    std::uint64_t hash_ = 0;
 };
 
 // The name for a heading's text: the text without its tags and without entity and character

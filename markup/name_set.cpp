@@ -28,24 +28,23 @@ std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-// Names are short: up to 16 bytes take one fold of their first and last eight (or four) bytes,
-// read as overlapping pieces, with the length; longer names fold in sixteen bytes at a time.
-std::uint64_t hashOf(std::string_view name) {
+}   // namespace
+
+std::uint64_t ShortNameHash(base::ByteWords words, std::size_t size) { return fold(words.low, words.high ^ size); }
+
+// Names are short: up to 16 bytes take one fold of their two words with the length; longer names
+// fold in sixteen bytes at a time.
+std::uint64_t NameHash(std::string_view name) {
     const char* bytes = name.data();
     const std::size_t n = name.size();
-    if (n > 16) {
-        std::uint64_t hash = n;
-        std::size_t i = 0;
-        for (; n - i > 16; i += 16)
-            hash = fold(load<std::uint64_t>(bytes + i) ^ hash, load<std::uint64_t>(bytes + i + 8));
-        return fold(load<std::uint64_t>(bytes + n - 16) ^ hash, load<std::uint64_t>(bytes + n - 8));
-    }
-    if (n >= 8) return fold(load<std::uint64_t>(bytes), load<std::uint64_t>(bytes + n - 8) ^ n);
-    if (n >= 4) return fold(load<std::uint32_t>(bytes), std::uint64_t{load<std::uint32_t>(bytes + n - 4)} << 32 | n);
-    std::uint64_t tail = 0;
-    for (std::size_t i = 0; i < n; ++i) tail = tail << 8 | static_cast<unsigned char>(bytes[i]);
-    return fold(tail, n);
+    if (n <= 16) return ShortNameHash(base::loadWords(bytes, n), n);
+    std::uint64_t hash = n;
+    std::size_t i = 0;
+    for (; n - i > 16; i += 16) hash = fold(load<std::uint64_t>(bytes + i) ^ hash, load<std::uint64_t>(bytes + i + 8));
+    return fold(load<std::uint64_t>(bytes + n - 16) ^ hash, load<std::uint64_t>(bytes + n - 8));
 }
+
+namespace {
 
 std::uint64_t tagOf(std::uint64_t hash) { return hash & ~INDEX_BITS; }
 std::uint32_t indexIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot & INDEX_BITS) - 1; }
@@ -77,8 +76,7 @@ std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
     }
 }
 
-std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name) {
-    const std::uint64_t hash = hashOf(name);
+std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name, std::uint64_t hash) {
     std::size_t slot = slotOf(name, hash);
     if (slots_[slot] != 0) return {indexIn(slots_[slot]), false};
     if (2 * (held_.size() + 1) > slots_.size()) {
@@ -93,12 +91,12 @@ std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name) {
     return {static_cast<std::uint32_t>(held_.size() - 1), true};
 }
 
-bool NameSet::contains(std::string_view name) const { return slots_[slotOf(name, hashOf(name))] != 0; }
+bool NameSet::contains(std::string_view name) const { return slots_[slotOf(name, NameHash(name))] != 0; }
 
 void NameSet::grow() {
     slots_.assign(slots_.size() * 2, 0);
     for (std::uint32_t i = 0; i < held_.size(); ++i) {
-        const std::uint64_t hash = hashOf(name(i));
+        const std::uint64_t hash = NameHash(name(i));
         slots_[slotOf(name(i), hash)] = tagOf(hash) | (i + 1);
     }
 }

@@ -9,14 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "base/byte_words.h"
+
 namespace markup {
+
+// The hash a set files a name under.
+std::uint64_t NameHash(std::string_view name);
+// The same for a name of at most 16 bytes given as its words, without reading it again.
+std::uint64_t ShortNameHash(base::ByteWords words, std::size_t size);
 
 class NameSet {
 public:
     explicit NameSet(std::size_t expected);   // room for that many names before it grows
     void reset(std::size_t expected);         // empty again, keeping its memory
     // The index of the name, and whether it was added now (false: it was there already).
-    std::pair<std::uint32_t, bool> insert(std::string_view name);
+    std::pair<std::uint32_t, bool> insert(std::string_view name) { return insert(name, NameHash(name)); }
+    std::pair<std::uint32_t, bool> insert(std::string_view name, std::uint64_t hash);   // hash: NameHash(name)
     bool contains(std::string_view name) const;
     // Valid until the next insert.
     std::string_view name(std::uint32_t index) const {

@@ -2,6 +2,7 @@
 #include "markup/named_headings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -27,10 +28,9 @@ HeadingNamer::Room& HeadingNamer::keptRoom() {
 }
 
 void HeadingNamer::Room::clear(std::size_t textSize) {
-    tags.clear();
     namedStarts.assign(textSize / 64 + 1, 0);
-    insertions.clear();
-    added.clear();
+    inserted = 0;
+    sorted = true;
 }
 
 HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_(text), encoding_(encoding) {
@@ -39,13 +39,11 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
     anchorOpening_ = "<" + ApplyTagCase("A NAME", encoding) + "=\"";
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
     FindHeadingTags(text, room_.tags);
-    std::size_t headings = 0, largestLevel = 0;
-    for (const auto& openings : room_.tags.openings) {
-        headings += openings.size();
-        largestLevel = std::max(largestLevel, openings.size());
+    const std::size_t headings = room_.tags.openingCount();
+    if (room_.insertions.size() < 2 * headings) {
+        room_.insertions.resize(2 * headings);
+        room_.sorting.resize(2 * headings);
     }
-    room_.insertions.reserve(2 * headings);
-    room_.added.reserve(2 * largestLevel);
     const std::vector<std::string_view> names = NameAnchorNames(text, room_.tags.anchors);
     room_.used.reset(names.size() + headings);
     for (const std::string_view name : names) room_.used.insert(name);
@@ -54,13 +52,13 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
 // The larger storage is kept.
 HeadingNamer::~HeadingNamer() {
     Room& kept = keptRoom();
-    if (room_.insertions.capacity() >= kept.insertions.capacity()) std::swap(room_, kept);
+    if (room_.insertions.size() >= kept.insertions.size()) std::swap(room_, kept);
 }
 
 // A taken name gets the smallest number from 2 on that no name holds.
-std::uint32_t HeadingNamer::claim(std::string_view name) {
+std::uint32_t HeadingNamer::claim(const ShortName& name) {
     NameSet& used = room_.used;
-    const auto [held, fresh] = used.insert(name);
+    const auto [held, fresh] = used.insert(name.view(), name.hash());
     if (fresh) return held;
     int& number = nextNumber_.try_emplace(held, 2).first->second;
     const std::string bare(used.name(held));
@@ -72,10 +70,8 @@ std::uint32_t HeadingNamer::claim(std::string_view name) {
 
 void HeadingNamer::nameLevel(int level) {
     if (!isLevel(level)) return;
-    const std::vector<std::uint32_t>& openings = room_.tags.openings[level];
-    const std::vector<std::uint32_t>& closings = room_.tags.closings[level];
-    std::vector<Insertion>& added = room_.added;
-    added.clear();
+    const std::span<const std::uint32_t> openings = room_.tags.openings(level);
+    const std::span<const std::uint32_t> closings = room_.tags.closings(level);
     auto closing = closings.begin();
     for (std::size_t k = 0; k < openings.size(); ++k) {
         const std::size_t at = openings[k];
@@ -89,26 +85,32 @@ void HeadingNamer::nameLevel(int level) {
         // An earlier level's anchor, or one of the text, already begins the text.
         if (namedAt(textStart) || BeginsWithNameAnchor(heading)) continue;
         room_.namedStarts[textStart / 64] |= std::uint64_t{1} << (textStart % 64);
-        const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_).view()));
-        added.push_back({static_cast<std::uint32_t>(textStart), name});
-        added.push_back({*closing, CLOSING});
+        const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_)));
+        Insertion* const to = room_.insertions.data() + room_.inserted;   // room for two for each heading
+        to[0] = {static_cast<std::uint32_t>(textStart), name};
+        to[1] = {*closing, CLOSING};
+        room_.inserted += 2;
+        room_.sorted = false;
     }
-    mergeAdded();
 }
 
-// From the back, in the room the insertions were given: on one offset the earlier levels' come
-// first. Which side gives the next one is computed, not branched on, since the two interleave.
-void HeadingNamer::mergeAdded() {
-    std::vector<Insertion>& insertions = room_.insertions;
-    const std::vector<Insertion>& added = room_.added;
-    std::size_t kept = insertions.size(), fresh = added.size();
-    insertions.resize(kept + fresh);
-    for (std::size_t to = kept + fresh; fresh > 0;) {
-        const bool fromKept = kept > 0 && insertions[kept - 1].at > added[fresh - 1].at;
-        insertions[--to] = fromKept ? insertions[kept - 1] : added[fresh - 1];
-        kept -= fromKept;
-        fresh -= !fromKept;
+// A stable sort by offset, a byte of it at a time from the lowest: on one offset the earlier
+// levels' insertions stay first. The levels' own lists are sorted already, but merging them one
+// by one moves the earlier ones again for each level.
+std::span<const HeadingNamer::Insertion> HeadingNamer::insertions() const {
+    if (!room_.sorted) {
+        std::vector<Insertion>& from = room_.insertions;
+        std::vector<Insertion>& to = room_.sorting;
+        for (unsigned shift = 0; shift < 32 && (text_.size() >> shift) != 0; shift += 8) {
+            std::array<std::uint32_t, 257> starts{};
+            for (std::size_t i = 0; i < room_.inserted; ++i) ++starts[((from[i].at >> shift) & 0xFF) + 1];
+            for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
+            for (std::size_t i = 0; i < room_.inserted; ++i) to[starts[(from[i].at >> shift) & 0xFF]++] = from[i];
+            std::swap(from, to);
+        }
+        room_.sorted = true;
     }
+    return {room_.insertions.data(), room_.inserted};
 }
 
 std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
@@ -125,11 +127,11 @@ std::string HeadingNamer::result() const {
 
 void HeadingNamer::writeResult(std::string& out) const {
     std::size_t size = text_.size();
-    for (const Insertion& i : room_.insertions) size += insertionSize(i);
+    for (const Insertion& i : insertions()) size += insertionSize(i);
     out.resize(size);
     char* to = out.data();
     std::size_t copied = 0;
-    for (const Insertion& i : room_.insertions) {
+    for (const Insertion& i : insertions()) {
         to = base::putBytes(to, text_.substr(copied, i.at - copied));
         if (i.name == CLOSING) {
             to = base::putBytes(to, anchorClosing_);
@@ -143,7 +145,7 @@ void HeadingNamer::writeResult(std::string& out) const {
 
 int HeadingNamer::moved(int offset) const {
     int moved = offset;
-    for (const Insertion& i : room_.insertions) {
+    for (const Insertion& i : insertions()) {
         if (static_cast<int>(i.at) >= offset) break;
         moved += static_cast<int>(insertionSize(i));
     }

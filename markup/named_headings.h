@@ -5,12 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "markup/heading_tags.h"
+#include "markup/name_anchors.h"
 #include "markup/name_set.h"
 #include "markup/prompts.h"
 #include "markup/selection.h"
@@ -35,7 +37,7 @@ public:
     // holds gets the smallest number from 2 on.
     void nameLevel(int level);
 
-    bool changed() const { return !room_.insertions.empty(); }
+    bool changed() const { return room_.inserted > 0; }
     // The text with every anchor in.
     std::string result() const;
     // The same, written over what out holds.
@@ -56,15 +58,19 @@ private:
         HeadingTags tags;
         std::vector<std::uint64_t> namedStarts;   // a bit for each offset where an anchor already goes in
         NameSet used{0};
-        std::vector<Insertion> insertions;   // in ascending order; on one offset, by level
-        std::vector<Insertion> added;        // a level's own
+        // The first `inserted`, level by level; sorted by offset when first asked for, and the
+        // other list the room for that.
+        mutable std::vector<Insertion> insertions, sorting;
+        std::size_t inserted = 0;
+        mutable bool sorted = true;
         void clear(std::size_t textSize);
     };
     static Room& keptRoom();
 
+    // In ascending order; on one offset, by level.
+    std::span<const Insertion> insertions() const;
     std::size_t insertionSize(const Insertion& insertion) const;
-    std::uint32_t claim(std::string_view name);
-    void mergeAdded();
+    std::uint32_t claim(const ShortName& name);
     bool namedAt(std::size_t offset) const { return (room_.namedStarts[offset / 64] >> (offset % 64)) & 1; }
 
     std::string_view text_;

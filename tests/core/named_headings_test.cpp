@@ -73,6 +73,8 @@ TEST(NameHeadings, NamesEachHeadingAfterItsText) {
          "<H1><A NAME=\"Caf\xC3\xA9\x63r\xC3\xA8meb\">Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65</A></H1>"},
         {"Windows-1252 text cut at 12 bytes", 0, "<H1>Caf\xE9 cr\xE8me br\xFBl\xE9\x65</H1>",
          "<H1><A NAME=\"Caf\xE9\x63r\xE8meb\">Caf\xE9 cr\xE8me br\xFBl\xE9\x65</A></H1>"},
+        {"a tag past the first 12 characters", 0, "<H2>Twelve chars<I>x</I></H2>",
+         "<H2><A NAME=\"Twelvechars\">Twelve chars<I>x</I></A></H2>"},
         {"tag case 1", 1, "<h2>Intro</h2>", "<h2><a name=\"Intro\">Intro</a></h2>"},
         {"tag case 2 keeps the stored form", 2, "<h2>Intro</h2>", "<h2><A NAME=\"Intro\">Intro</A></h2>"},
         {"every level, each heading once", 0, "<H1>a</H1><H6>f</H6>\r\n<H3>c</H3>",
@@ -121,6 +123,12 @@ TEST(NameHeadings, EveryNameIsUnique) {
         {"a lower level sees the anchors of the higher ones", "<H2>Intro</H2><H1>Intro</H1>",
          "<H2><A NAME=\"Intro2\">Intro</A></H2><H1><A NAME=\"Intro\">Intro</A></H1>"},
         {"empty names too", "<H1></H1><H1></H1>", "<H1><A NAME=\"\"></A></H1><H1><A NAME=\"2\"></A></H1>"},
+        {"the same name whether the text holds a tag or not",
+         "<A NAME=\"ALongHeadi\">x</A><H1>A Long Heading Here</H1>"
+         "<H1><B>A Long</B> Heading Here</H1><H1>Twelve chars</H1><H1>Twelve<I> chars</I></H1>",
+         "<A NAME=\"ALongHeadi\">x</A><H1><A NAME=\"ALongHeadi2\">A Long Heading Here</A></H1>"
+         "<H1><A NAME=\"ALongHeadi3\"><B>A Long</B> Heading Here</A></H1>"
+         "<H1><A NAME=\"Twelvechars\">Twelve chars</A></H1><H1><A NAME=\"Twelvechars2\">Twelve<I> chars</I></A></H1>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
