@@ -19,7 +19,6 @@ using Bytes = unsigned char __attribute__((vector_size(16)));
 using Mask = signed char __attribute__((vector_size(16)));   // a comparison's: 0 or all bits set, by lane
 constexpr std::size_t LANES = sizeof(Bytes);
 constexpr std::size_t LOOK_AHEAD = 4;   // "</H1>" reads four bytes past its '<'
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
 constexpr unsigned KIND_BITS = 4;
 constexpr std::uint64_t KIND_MASK = (1U << KIND_BITS) - 1;
@@ -31,10 +30,9 @@ int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
 // the list has room for a tag at every third byte, and no two tags are closer.
 struct Found {
     std::uint64_t* to;
-    void opening(std::size_t at, int level) { *to++ = at << KIND_BITS | static_cast<unsigned>(level - 1); }
-    void closing(std::size_t at, int level) {
-        *to++ = at << KIND_BITS | static_cast<unsigned>(HeadingTags::LEVELS + level - 1);
-    }
+    void add(std::size_t at, unsigned kind) { *to++ = at << KIND_BITS | kind; }
+    void opening(std::size_t at, int level) { add(at, static_cast<unsigned>(level - 1)); }
+    void closing(std::size_t at, int level) { add(at, static_cast<unsigned>(HeadingTags::LEVELS + level - 1)); }
 };
 
 void addAnchor(std::string_view text, std::size_t at, std::vector<std::size_t>& anchors) {
@@ -68,6 +66,7 @@ unsigned bitsOf(Mask mask) {
 #if defined(__SSE2__)
     return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
 #else
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     constexpr std::uint64_t GATHER = 0x0002040810204081ULL;
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, sizeof halves);
@@ -108,16 +107,26 @@ std::size_t findInBlocks(std::string_view text, Found& found, std::vector<std::s
 
 }   // namespace
 
-// A counting sort: the tags of each kind stay in document order.
+// A counting sort: the tags of each kind stay in document order, and each opening keeps its
+// place among all the openings.
 void HeadingTags::group(std::size_t found) {
     starts_.fill(0);
     for (std::size_t i = 0; i < found; ++i) ++starts_[(found_[i] & KIND_MASK) + 1];
     for (int kind = 0; kind < KINDS; ++kind) starts_[kind + 1] += starts_[kind];
-    if (grouped_.size() < found) grouped_.resize(found);
+    if (grouped_.size() < found) {
+        grouped_.resize(found);
+        ranks_.resize(found);
+    }
     std::array<std::uint32_t, KINDS> next;
     std::copy_n(starts_.begin(), KINDS, next.begin());
-    for (std::size_t i = 0; i < found; ++i)
-        grouped_[next[found_[i] & KIND_MASK]++] = static_cast<std::uint32_t>(found_[i] >> KIND_BITS);
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < found; ++i) {
+        const auto kind = static_cast<unsigned>(found_[i] & KIND_MASK);
+        const std::uint32_t to = next[kind]++;
+        grouped_[to] = static_cast<std::uint32_t>(found_[i] >> KIND_BITS);
+        ranks_[to] = rank;
+        rank += kind < LEVELS;
+    }
 }
 
 void FindHeadingTags(std::string_view text, HeadingTags& tags) {

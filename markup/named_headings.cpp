@@ -40,8 +40,9 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
     anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
     FindHeadingTags(text, room_.tags);
     const std::size_t headings = room_.tags.openingCount();
-    if (room_.insertions.size() < 2 * headings) {
-        room_.insertions.resize(2 * headings);
+    room_.pairs.assign(2 * headings, {0, UNNAMED});
+    if (room_.ordered.size() < 2 * headings) {
+        room_.ordered.resize(2 * headings);
         room_.sorting.resize(2 * headings);
     }
     const std::vector<std::string_view> names = NameAnchorNames(text, room_.tags.anchors);
@@ -52,7 +53,7 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_
 // The larger storage is kept.
 HeadingNamer::~HeadingNamer() {
     Room& kept = keptRoom();
-    if (room_.insertions.size() >= kept.insertions.size()) std::swap(room_, kept);
+    if (room_.pairs.capacity() >= kept.pairs.capacity()) std::swap(room_, kept);
 }
 
 // A taken name gets the smallest number from 2 on that no name holds.
@@ -72,6 +73,7 @@ void HeadingNamer::nameLevel(int level) {
     if (!isLevel(level)) return;
     const std::span<const std::uint32_t> openings = room_.tags.openings(level);
     const std::span<const std::uint32_t> closings = room_.tags.closings(level);
+    const std::span<const std::uint32_t> ranks = room_.tags.openingRanks(level);
     auto closing = closings.begin();
     for (std::size_t k = 0; k < openings.size(); ++k) {
         const std::size_t at = openings[k];
@@ -86,7 +88,7 @@ void HeadingNamer::nameLevel(int level) {
         if (namedAt(textStart) || BeginsWithNameAnchor(heading)) continue;
         room_.namedStarts[textStart / 64] |= std::uint64_t{1} << (textStart % 64);
         const auto name = static_cast<std::int32_t>(claim(AnchorName(heading, encoding_)));
-        Insertion* const to = room_.insertions.data() + room_.inserted;   // room for two for each heading
+        Insertion* const to = room_.pairs.data() + 2 * ranks[k];
         to[0] = {static_cast<std::uint32_t>(textStart), name};
         to[1] = {*closing, CLOSING};
         room_.inserted += 2;
@@ -94,23 +96,60 @@ void HeadingNamer::nameLevel(int level) {
     }
 }
 
+// The named headings' insertions, heading by heading, and whether that is ascending order: it is
+// unless one heading's text reaches to or into another's.
+bool HeadingNamer::gatherInDocumentOrder() const {
+    Insertion* to = room_.ordered.data();
+    bool ascending = true;
+    for (std::size_t i = 0; i < room_.pairs.size(); i += 2) {
+        const Insertion* const pair = room_.pairs.data() + i;
+        if (pair[0].name == UNNAMED) continue;
+        ascending &= to == room_.ordered.data() || pair[0].at > to[-1].at;
+        to[0] = pair[0];
+        to[1] = pair[1];
+        to += 2;
+    }
+    return ascending;
+}
+
+// The same level by level, in the order they were named.
+void HeadingNamer::gatherByLevel() const {
+    Insertion* to = room_.ordered.data();
+    for (int level = FIRST_LEVEL; level <= LAST_LEVEL; ++level) {
+        for (const std::uint32_t rank : room_.tags.openingRanks(level)) {
+            const Insertion* const pair = room_.pairs.data() + 2 * rank;
+            if (pair[0].name == UNNAMED) continue;
+            to[0] = pair[0];
+            to[1] = pair[1];
+            to += 2;
+        }
+    }
+}
+
 // A stable sort by offset, a byte of it at a time from the lowest: on one offset the earlier
-// levels' insertions stay first. The levels' own lists are sorted already, but merging them one
-// by one moves the earlier ones again for each level.
+// levels' insertions stay first.
+void HeadingNamer::sortByOffset() const {
+    std::vector<Insertion>& from = room_.ordered;
+    std::vector<Insertion>& to = room_.sorting;
+    for (unsigned shift = 0; shift < 32 && (text_.size() >> shift) != 0; shift += 8) {
+        std::array<std::uint32_t, 257> starts{};
+        for (std::size_t i = 0; i < room_.inserted; ++i) ++starts[((from[i].at >> shift) & 0xFF) + 1];
+        for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
+        for (std::size_t i = 0; i < room_.inserted; ++i) to[starts[(from[i].at >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+}
+
+// Headings seldom nest, so the insertions are mostly in order heading by heading already.
 std::span<const HeadingNamer::Insertion> HeadingNamer::insertions() const {
     if (!room_.sorted) {
-        std::vector<Insertion>& from = room_.insertions;
-        std::vector<Insertion>& to = room_.sorting;
-        for (unsigned shift = 0; shift < 32 && (text_.size() >> shift) != 0; shift += 8) {
-            std::array<std::uint32_t, 257> starts{};
-            for (std::size_t i = 0; i < room_.inserted; ++i) ++starts[((from[i].at >> shift) & 0xFF) + 1];
-            for (std::size_t digit = 0; digit < 256; ++digit) starts[digit + 1] += starts[digit];
-            for (std::size_t i = 0; i < room_.inserted; ++i) to[starts[(from[i].at >> shift) & 0xFF]++] = from[i];
-            std::swap(from, to);
+        if (!gatherInDocumentOrder()) {
+            gatherByLevel();
+            sortByOffset();
         }
         room_.sorted = true;
     }
-    return {room_.insertions.data(), room_.inserted};
+    return {room_.ordered.data(), room_.inserted};
 }
 
 std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {

@@ -51,6 +51,7 @@ private:
         std::int32_t name;   // index of the anchor's name in the room's names, or CLOSING for the closing tag
     };
     static constexpr std::int32_t CLOSING = -1;
+    static constexpr std::int32_t UNNAMED = -2;   // a heading's opening anchor while it has none
 
     // The namer's storage, handed on from one namer to the next as the commands' construct
     // buffer is, so that naming a page again takes no fresh memory.
@@ -58,9 +59,11 @@ private:
         HeadingTags tags;
         std::vector<std::uint64_t> namedStarts;   // a bit for each offset where an anchor already goes in
         NameSet used{0};
-        // The first `inserted`, level by level; sorted by offset when first asked for, and the
-        // other list the room for that.
-        mutable std::vector<Insertion> insertions, sorting;
+        // Two beside each heading, in document order: its opening anchor and its closing tag.
+        std::vector<Insertion> pairs;
+        // The `inserted` of the named headings, in ascending order once first asked for; sorting
+        // is the room for that when the headings nest.
+        mutable std::vector<Insertion> ordered, sorting;
         std::size_t inserted = 0;
         mutable bool sorted = true;
         void clear(std::size_t textSize);
@@ -69,6 +72,9 @@ private:
 
     // In ascending order; on one offset, by level.
     std::span<const Insertion> insertions() const;
+    [[nodiscard]] bool gatherInDocumentOrder() const;
+    void gatherByLevel() const;
+    void sortByOffset() const;
     std::size_t insertionSize(const Insertion& insertion) const;
     std::uint32_t claim(const ShortName& name);
     bool namedAt(std::size_t offset) const { return (room_.namedStarts[offset / 64] >> (offset % 64)) & 1; }

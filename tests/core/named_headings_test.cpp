@@ -163,6 +163,10 @@ TEST(NameHeadings, LeavesAloneWhatItCannotName) {
          "<H1>a<H1><A NAME=\"b\">b</A></H1>"},
         {"an opening tag holding the next heading", "<H1 <H1>b</H1>", "<H1 <H1><A NAME=\"b\">b</A></H1>"},
         {"an unclosed heading after a good one", "<H2>a</H2><H2>b", "<H2><A NAME=\"a\">a</A></H2><H2>b"},
+        {"a heading inside one of another level", "<H1>a<H2>b</H2>c</H1>",
+         "<H1><A NAME=\"abc\">a<H2><A NAME=\"b\">b</A></H2>c</A></H1>"},
+        {"two levels' anchors on one offset: the earlier level's first", "<H2>b<H1></H2>c</H1>",
+         "<H2><A NAME=\"b\">b<H1><A NAME=\"c\"></A></H2>c</A></H1>"},
         {"running twice names nothing more", "<H1><A NAME=\"a\">a</A></H1><H1>b</H1>",
          "<H1><A NAME=\"a\">a</A></H1><H1><A NAME=\"b\">b</A></H1>"},
     };
