@@ -108,24 +108,30 @@ std::size_t findInBlocks(std::string_view text, Found& found, std::vector<std::s
 }   // namespace
 
 // A counting sort: the tags of each kind stay in document order, and each opening keeps its
-// place among all the openings.
+// place among all the openings. Each tag's place is worked out first and written over its entry,
+// and the tags moved there after: a store whose address waits on the count just read would hold
+// back the reading of the next count.
 void HeadingTags::group(std::size_t found) {
     starts_.fill(0);
     for (std::size_t i = 0; i < found; ++i) ++starts_[(found_[i] & KIND_MASK) + 1];
     for (int kind = 0; kind < KINDS; ++kind) starts_[kind + 1] += starts_[kind];
+    std::array<std::uint32_t, KINDS> next;
+    std::copy_n(starts_.begin(), KINDS, next.begin());
+    for (std::size_t i = 0; i < found; ++i) {
+        const std::uint64_t entry = found_[i];
+        found_[i] = (entry >> KIND_BITS) << 32 | next[entry & KIND_MASK]++;
+    }
     if (grouped_.size() < found) {
         grouped_.resize(found);
         ranks_.resize(found);
     }
-    std::array<std::uint32_t, KINDS> next;
-    std::copy_n(starts_.begin(), KINDS, next.begin());
+    const std::uint32_t openings = starts_[LEVELS];
     std::uint32_t rank = 0;
     for (std::size_t i = 0; i < found; ++i) {
-        const auto kind = static_cast<unsigned>(found_[i] & KIND_MASK);
-        const std::uint32_t to = next[kind]++;
-        grouped_[to] = static_cast<std::uint32_t>(found_[i] >> KIND_BITS);
+        const auto to = static_cast<std::uint32_t>(found_[i]);
+        grouped_[to] = static_cast<std::uint32_t>(found_[i] >> 32);
         ranks_[to] = rank;
-        rank += kind < LEVELS;
+        rank += to < openings;
     }
 }
 
