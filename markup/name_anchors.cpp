@@ -142,7 +142,12 @@ bool BeginsWithNameAnchor(std::string_view text) {
 namespace {
 
 #if defined(__SSE2__)
-__extension__ using Word128 = unsigned __int128;
+// From 16 - k on, sixteen bytes that keep the lanes below k.
+constexpr std::array<unsigned char, 32> LANES_BELOW = [] {
+    std::array<unsigned char, 32> lanes{};
+    for (std::size_t i = 0; i < 16; ++i) lanes[i] = 0xFF;
+    return lanes;
+}();
 
 // The name of a text whose first 12 bytes hold no tag, reference or byte beyond ASCII, built and
 // hashed in registers: the bytes left out are taken from between the others, the last first so
@@ -150,7 +155,7 @@ __extension__ using Word128 = unsigned __int128;
 bool asciiName(std::string_view text, char* name, std::size_t& length, std::uint64_t& hash) {
     const std::size_t n = std::min(text.size(), NAME_LENGTH);
     const base::ByteWords words = base::loadWords(text.data(), n);
-    const __m128i bytes = _mm_set_epi64x(static_cast<long long>(words.high), static_cast<long long>(words.low));
+    __m128i bytes = _mm_set_epi64x(static_cast<long long>(words.high), static_cast<long long>(words.low));
     const auto equal = [&](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
     const unsigned inName = (1U << n) - 1;
     const __m128i general =
@@ -158,29 +163,25 @@ bool asciiName(std::string_view text, char* name, std::size_t& length, std::uint
     if ((static_cast<unsigned>(_mm_movemask_epi8(general)) & inName) != 0) return false;
     const __m128i out = [&]<std::size_t... I>(std::index_sequence<I...>) { return (equal(LEFT_OUT_BYTES[I]) | ...); }
     (std::make_index_sequence<LEFT_OUT_BYTES.size()>());
-    Word128 packed = static_cast<Word128>(words.high) << 64 | words.low;
     length = n;
     for (unsigned leftOut = static_cast<unsigned>(_mm_movemask_epi8(out)) & inName; leftOut != 0; --length) {
         const int at = std::bit_width(leftOut) - 1;
         leftOut &= ~(1U << at);
-        const Word128 below = (static_cast<Word128>(1) << (8 * at)) - 1;
-        packed = (packed & below) | ((packed >> 8) & ~below);
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(LANES_BELOW.data() + 16 - at));
+        bytes = _mm_or_si128(_mm_and_si128(below, bytes), _mm_andnot_si128(below, _mm_srli_si128(bytes, 1)));
     }
-    std::memcpy(name, &packed, sizeof packed);
-    hash = ShortNameHash({static_cast<std::uint64_t>(packed), static_cast<std::uint64_t>(packed >> 64)}, length);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(name), bytes);
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+    const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)));
+    hash = ShortNameHash({low, high}, length);
     return true;
 }
 #endif
 
-}   // namespace
-
-// The stripped text is kept between calls, and the name is gathered on the stack: naming a
-// page's headings takes no allocation each.
-ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
-    ShortName result;
-#if defined(__SSE2__)
-    if (asciiName(headingText, result.bytes_, result.length_, result.hash_)) return result;
-#endif
+// Any other text's name, written to name; gives its length. The stripped text is kept between
+// calls, so that naming a page's headings takes no allocation each. Out of line: the usual name
+// needs none of its set-up.
+[[gnu::noinline]] std::size_t generalName(std::string_view headingText, TextEncoding encoding, char* name) {
     thread_local std::string stripped;
     std::string_view plain = headingText;
     if (std::find(plain.begin(), plain.end(), '<') != plain.end()) {   // most headings hold no tag
@@ -189,8 +190,7 @@ ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
         plain = stripped;
     }
     const bool utf8 = encoding == TextEncoding::Utf8;
-    char* const name = result.bytes_;
-    std::size_t& length = result.length_;
+    std::size_t length = 0;
     std::size_t i = 0;
     // ASCII without references first, a byte a character: each is written, and counted in only
     // when kept, so that the blanks cost no branch.
@@ -221,6 +221,18 @@ ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
         ++i;
         ++characters;
     }
+    return length;
+}
+
+}   // namespace
+
+// The name is gathered on the stack.
+ShortName AnchorName(std::string_view headingText, TextEncoding encoding) {
+    ShortName result;
+#if defined(__SSE2__)
+    if (asciiName(headingText, result.bytes_, result.length_, result.hash_)) return result;
+#endif
+    result.length_ = generalName(headingText, encoding, result.bytes_);
     result.hash_ = NameHash(result.view());
     return result;
 }

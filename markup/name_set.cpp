@@ -79,11 +79,7 @@ std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
 std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name, std::uint64_t hash) {
     std::size_t slot = slotOf(name, hash);
     if (slots_[slot] != 0) return {indexIn(slots_[slot]), false};
-    if (2 * (held_.size() + 1) > slots_.size()) {
-        grow();
-        slot = slotOf(name, hash);
-    }
-    if (bytes_.size() - bytesUsed_ < name.size()) bytes_.resize(2 * (bytesUsed_ + name.size()));
+    if (2 * (held_.size() + 1) > slots_.size() || bytes_.size() - bytesUsed_ < name.size()) slot = makeRoom(name, hash);
     held_.push_back({static_cast<std::uint32_t>(bytesUsed_), static_cast<std::uint32_t>(name.size())});
     base::putBytes(bytes_.data() + bytesUsed_, name);
     bytesUsed_ += name.size();
@@ -92,6 +88,12 @@ std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name, std::uint6
 }
 
 bool NameSet::contains(std::string_view name) const { return slots_[slotOf(name, NameHash(name))] != 0; }
+
+std::size_t NameSet::makeRoom(std::string_view name, std::uint64_t hash) {
+    if (2 * (held_.size() + 1) > slots_.size()) grow();
+    if (bytes_.size() - bytesUsed_ < name.size()) bytes_.resize(2 * (bytesUsed_ + name.size()));
+    return slotOf(name, hash);
+}
 
 void NameSet::grow() {
     slots_.assign(slots_.size() * 2, 0);

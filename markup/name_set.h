@@ -38,6 +38,9 @@ private:
     };
     // The slot holding the name, or the free slot for it.
     std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
+    // Room for one more name, out of line so that the usual insert saves no registers for it;
+    // gives the name's free slot afterwards.
+    [[gnu::cold]] std::size_t makeRoom(std::string_view name, std::uint64_t hash);
     void grow();
 
     // A slot holds the upper half of its name's hash and one more than the name's index, 0 when

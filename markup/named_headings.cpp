@@ -30,14 +30,26 @@ HeadingNamer::Room& HeadingNamer::keptRoom() {
 void HeadingNamer::Room::clear(std::size_t textSize) {
     namedStarts.assign(textSize / 64 + 1, 0);
     inserted = 0;
+    insertedBytes = 0;
     sorted = true;
 }
 
-HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding) : text_(text), encoding_(encoding) {
+HeadingNamer::AnchorTag::AnchorTag(std::string_view text) : size(std::min(text.size(), bytes.size())) {
+    std::copy_n(text.begin(), size, bytes.begin());
+}
+
+char* HeadingNamer::AnchorTag::writeTo(char* to) const {
+    std::memcpy(to, bytes.data(), bytes.size());
+    return to + size;
+}
+
+HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding)
+    : text_(text),
+      encoding_(encoding),
+      anchorOpening_("<" + ApplyTagCase("A NAME", encoding) + "=\""),
+      anchorClosing_("</" + ApplyTagCase("A", encoding) + ">") {
     std::swap(room_, keptRoom());   // a namer made while another is alive starts with none
     room_.clear(text.size());
-    anchorOpening_ = "<" + ApplyTagCase("A NAME", encoding) + "=\"";
-    anchorClosing_ = "</" + ApplyTagCase("A", encoding) + ">";
     FindHeadingTags(text, room_.tags);
     const std::size_t headings = room_.tags.openingCount();
     room_.pairs.assign(2 * headings, {0, UNNAMED});
@@ -56,13 +68,17 @@ HeadingNamer::~HeadingNamer() {
     if (room_.pairs.capacity() >= kept.pairs.capacity()) std::swap(room_, kept);
 }
 
-// A taken name gets the smallest number from 2 on that no name holds.
 std::uint32_t HeadingNamer::claim(const ShortName& name) {
     NameSet& used = room_.used;
     const auto [held, fresh] = used.insert(name.view(), name.hash());
-    if (fresh) return held;
-    int& number = nextNumber_.try_emplace(held, 2).first->second;
-    const std::string bare(used.name(held));
+    return fresh ? held : claimNumbered(held);
+}
+
+// A taken name gets the smallest number from 2 on that no name holds.
+std::uint32_t HeadingNamer::claimNumbered(std::uint32_t taken) {
+    NameSet& used = room_.used;
+    int& number = nextNumber_.try_emplace(taken, 2).first->second;
+    const std::string bare(used.name(taken));
     std::string numbered;
     do numbered = bare + std::to_string(number++);
     while (used.contains(numbered));
@@ -92,6 +108,7 @@ void HeadingNamer::nameLevel(int level) {
         to[0] = {static_cast<std::uint32_t>(textStart), name};
         to[1] = {*closing, CLOSING};
         room_.inserted += 2;
+        room_.insertedBytes += insertionSize(to[0]) + insertionSize(to[1]);
         room_.sorted = false;
     }
 }
@@ -153,33 +170,33 @@ std::span<const HeadingNamer::Insertion> HeadingNamer::insertions() const {
 }
 
 std::size_t HeadingNamer::insertionSize(const Insertion& insertion) const {
-    return insertion.name == CLOSING ? anchorClosing_.size()
-                                     : anchorOpening_.size() + room_.used.name(insertion.name).size() + 2;
+    return insertion.name == CLOSING ? anchorClosing_.size
+                                     : anchorOpening_.size + room_.used.name(insertion.name).size() + 2;
 }
 
-// Sized first, then written through a pointer.
 std::string HeadingNamer::result() const {
     std::string out;
     writeResult(out);
     return out;
 }
 
+// Written through a pointer, with room behind the end for the anchor tags' fixed pieces.
 void HeadingNamer::writeResult(std::string& out) const {
-    std::size_t size = text_.size();
-    for (const Insertion& i : insertions()) size += insertionSize(i);
-    out.resize(size);
+    const std::size_t size = text_.size() + room_.insertedBytes;
+    out.resize(size + sizeof(AnchorTag::bytes));
     char* to = out.data();
     std::size_t copied = 0;
     for (const Insertion& i : insertions()) {
         to = base::putBytes(to, text_.substr(copied, i.at - copied));
         if (i.name == CLOSING) {
-            to = base::putBytes(to, anchorClosing_);
+            to = anchorClosing_.writeTo(to);
         } else {
-            to = base::putBytes(base::putBytes(base::putBytes(to, anchorOpening_), room_.used.name(i.name)), "\">");
+            to = base::putBytes(base::putBytes(anchorOpening_.writeTo(to), room_.used.name(i.name)), "\">");
         }
         copied = i.at;
     }
     base::putBytes(to, text_.substr(copied));
+    out.resize(size);
 }
 
 int HeadingNamer::moved(int offset) const {

@@ -65,6 +65,7 @@ private:
         // is the room for that when the headings nest.
         mutable std::vector<Insertion> ordered, sorting;
         std::size_t inserted = 0;
+        std::size_t insertedBytes = 0;   // the anchor tags' and names' together
         mutable bool sorted = true;
         void clear(std::size_t textSize);
     };
@@ -77,11 +78,19 @@ private:
     void sortByOffset() const;
     std::size_t insertionSize(const Insertion& insertion) const;
     std::uint32_t claim(const ShortName& name);
+    [[gnu::cold]] std::uint32_t claimNumbered(std::uint32_t taken);
     bool namedAt(std::size_t offset) const { return (room_.namedStarts[offset / 64] >> (offset % 64)) & 1; }
 
     std::string_view text_;
     TextEncoding encoding_;
-    std::string anchorOpening_, anchorClosing_;
+    // A tag of the anchors, held in a fixed piece so that it is written as one.
+    struct AnchorTag {
+        std::array<char, 16> bytes{};
+        std::size_t size = 0;
+        explicit AnchorTag(std::string_view text);
+        char* writeTo(char* to) const;   // needs 16 bytes of room there
+    };
+    AnchorTag anchorOpening_, anchorClosing_;
     Room room_;
     std::unordered_map<std::uint32_t, int> nextNumber_;   // by name; the names in use only grow
 };
