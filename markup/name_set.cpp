@@ -66,7 +66,7 @@ void NameSet::reset(std::size_t expected) {
     bytesUsed_ = 0;
 }
 
-std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
+inline std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     const std::uint64_t tag = tagOf(hash);
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
