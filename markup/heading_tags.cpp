@@ -1,5 +1,6 @@
 // Sixteen places are tested at a time for each kind of tag, so that the '<' of other tags cost
-// nothing and each tag found goes straight to its list; the last bytes are looked at one by one.
+// nothing; the last bytes are looked at one by one. The tags found go to one list in document
+// order, which is then sorted by kind.
 #include "markup/heading_tags.h"
 
 #include <algorithm>
@@ -83,7 +84,8 @@ void forEachLane(std::size_t start, Mask mask, Visit visit) {
         visit(start + static_cast<std::size_t>(std::countr_zero(lanes)));
 }
 
-// Returns where the blocks stopped. The lanes are read as two words, lowest byte first.
+// Returns where the blocks stopped: at once on a big-endian machine, where the lane bits would
+// not come out first lane lowest.
 std::size_t findInBlocks(std::string_view text, Found& found, std::vector<std::size_t>& anchors) {
     if constexpr (std::endian::native != std::endian::little) return 0;
     const char* bytes = text.data();

@@ -32,7 +32,9 @@ private:
     }
     void group(std::size_t found);
 
-    std::vector<std::uint64_t> found_;     // in document order, each offset above four bits of kind
+    // In document order, each offset above four bits of kind; grouping writes over each entry
+    // the offset above the place it goes to.
+    std::vector<std::uint64_t> found_;
     std::vector<std::uint32_t> grouped_;   // the offsets, kind by kind
     std::vector<std::uint32_t> ranks_;     // beside each opening there, its place in document order
     std::array<std::uint32_t, KINDS + 1> starts_{};

@@ -1,8 +1,6 @@
 // Open addressing with linear probing; at most half the slots are taken.
 #include "markup/name_set.h"
 
-#include <cstring>
-
 #include "base/byte_copy.h"
 
 namespace markup {
@@ -11,13 +9,6 @@ namespace {
 constexpr std::uint64_t INDEX_BITS = 0xFFFFFFFFULL;
 constexpr std::uint64_t SEED_A = 0xA0761D6478BD642FULL;
 constexpr std::uint64_t SEED_B = 0xE7037ED1A0B428DBULL;
-
-template <typename Word>
-Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
 
 __extension__ using Product = unsigned __int128;
 
@@ -40,8 +31,8 @@ std::uint64_t NameHash(std::string_view name) {
     if (n <= 16) return ShortNameHash(base::loadWords(bytes, n), n);
     std::uint64_t hash = n;
     std::size_t i = 0;
-    for (; n - i > 16; i += 16) hash = fold(load<std::uint64_t>(bytes + i) ^ hash, load<std::uint64_t>(bytes + i + 8));
-    return fold(load<std::uint64_t>(bytes + n - 16) ^ hash, load<std::uint64_t>(bytes + n - 8));
+    for (; n - i > 16; i += 16) hash = fold(base::littleWord(bytes + i) ^ hash, base::littleWord(bytes + i + 8));
+    return fold(base::littleWord(bytes + n - 16) ^ hash, base::littleWord(bytes + n - 8));
 }
 
 namespace {
@@ -79,7 +70,7 @@ inline std::size_t NameSet::slotOf(std::string_view name, std::uint64_t hash) co
 std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name, std::uint64_t hash) {
     std::size_t slot = slotOf(name, hash);
     if (slots_[slot] != 0) return {indexIn(slots_[slot]), false};
-    if (2 * (held_.size() + 1) > slots_.size() || bytes_.size() - bytesUsed_ < name.size()) slot = makeRoom(name, hash);
+    if (slotsFull() || bytesFull(name.size())) slot = makeRoom(name, hash);
     held_.push_back({static_cast<std::uint32_t>(bytesUsed_), static_cast<std::uint32_t>(name.size())});
     base::putBytes(bytes_.data() + bytesUsed_, name);
     bytesUsed_ += name.size();
@@ -90,8 +81,8 @@ std::pair<std::uint32_t, bool> NameSet::insert(std::string_view name, std::uint6
 bool NameSet::contains(std::string_view name) const { return slots_[slotOf(name, NameHash(name))] != 0; }
 
 std::size_t NameSet::makeRoom(std::string_view name, std::uint64_t hash) {
-    if (2 * (held_.size() + 1) > slots_.size()) grow();
-    if (bytes_.size() - bytesUsed_ < name.size()) bytes_.resize(2 * (bytesUsed_ + name.size()));
+    if (slotsFull()) grow();
+    if (bytesFull(name.size())) bytes_.resize(2 * (bytesUsed_ + name.size()));
     return slotOf(name, hash);
 }
 

@@ -38,6 +38,8 @@ private:
     };
     // The slot holding the name, or the free slot for it.
     std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
+    bool slotsFull() const { return 2 * (held_.size() + 1) > slots_.size(); }   // one more passes half
+    bool bytesFull(std::size_t more) const { return bytes_.size() - bytesUsed_ < more; }
     // Room for one more name, out of line so that the usual insert saves no registers for it;
     // gives the name's free slot afterwards.
     [[gnu::cold]] std::size_t makeRoom(std::string_view name, std::uint64_t hash);

@@ -113,18 +113,26 @@ void HeadingNamer::nameLevel(int level) {
     }
 }
 
+// The two insertions of the heading of that rank put at to, if it was named; gives where the
+// next go.
+HeadingNamer::Insertion* HeadingNamer::putNamed(Insertion* to, std::size_t rank) const {
+    const Insertion* const pair = room_.pairs.data() + 2 * rank;
+    if (pair[0].name == UNNAMED) return to;
+    to[0] = pair[0];
+    to[1] = pair[1];
+    return to + 2;
+}
+
 // The named headings' insertions, heading by heading, and whether that is ascending order: it is
 // unless one heading's text reaches to or into another's.
 bool HeadingNamer::gatherInDocumentOrder() const {
-    Insertion* to = room_.ordered.data();
+    Insertion* const first = room_.ordered.data();
+    Insertion* to = first;
     bool ascending = true;
-    for (std::size_t i = 0; i < room_.pairs.size(); i += 2) {
-        const Insertion* const pair = room_.pairs.data() + i;
-        if (pair[0].name == UNNAMED) continue;
-        ascending &= to == room_.ordered.data() || pair[0].at > to[-1].at;
-        to[0] = pair[0];
-        to[1] = pair[1];
-        to += 2;
+    for (std::size_t rank = 0; 2 * rank < room_.pairs.size(); ++rank) {
+        Insertion* const next = putNamed(to, rank);
+        ascending &= next == to || to == first || to[0].at > to[-1].at;
+        to = next;
     }
     return ascending;
 }
@@ -132,15 +140,8 @@ bool HeadingNamer::gatherInDocumentOrder() const {
 // The same level by level, in the order they were named.
 void HeadingNamer::gatherByLevel() const {
     Insertion* to = room_.ordered.data();
-    for (int level = FIRST_LEVEL; level <= LAST_LEVEL; ++level) {
-        for (const std::uint32_t rank : room_.tags.openingRanks(level)) {
-            const Insertion* const pair = room_.pairs.data() + 2 * rank;
-            if (pair[0].name == UNNAMED) continue;
-            to[0] = pair[0];
-            to[1] = pair[1];
-            to += 2;
-        }
-    }
+    for (int level = FIRST_LEVEL; level <= LAST_LEVEL; ++level)
+        for (const std::uint32_t rank : room_.tags.openingRanks(level)) to = putNamed(to, rank);
 }
 
 // A stable sort by offset, a byte of it at a time from the lowest: on one offset the earlier

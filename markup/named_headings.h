@@ -73,6 +73,7 @@ private:
 
     // In ascending order; on one offset, by level.
     std::span<const Insertion> insertions() const;
+    Insertion* putNamed(Insertion* to, std::size_t rank) const;
     [[nodiscard]] bool gatherInDocumentOrder() const;
     void gatherByLevel() const;
     void sortByOffset() const;
