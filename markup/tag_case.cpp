@@ -35,7 +35,7 @@ void convertUtf8(std::string& text, LetterCase to) {
             continue;
         }
         const int n = base::characterLength(text, i, true);
-        const auto second = n == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto second = static_cast<unsigned char>(n == 2 ? text[i + 1] : 0);
         if (lead == 0xC3 && second >= 0x80) text[i + 1] = static_cast<char>(convertLatin1(second, to));
         i += n;
     }

@@ -21,7 +21,7 @@ enum class ControlKind {
     ComboBox,       // editable drop-down
     DropDownList,   // drop-down without typing
     ListBox,
-    Picture,   // a place the procedure paints on
+    PaintBox,   // a place the procedure paints on
 };
 
 inline constexpr unsigned CONTROL_HIDDEN = 1;

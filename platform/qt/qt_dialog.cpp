@@ -54,7 +54,7 @@ private:
 };
 
 bool takesFocus(ControlKind kind) {
-    return kind != ControlKind::Static && kind != ControlKind::GroupBox && kind != ControlKind::Picture;
+    return kind != ControlKind::Static && kind != ControlKind::GroupBox && kind != ControlKind::PaintBox;
 }
 
 bool isField(ControlKind kind) {
@@ -202,7 +202,7 @@ QWidget* makeWidget(const ControlTemplate& control, const QString& text, QWidget
         return combo;
     }
     case ControlKind::ListBox: return new QListWidget(parent);
-    case ControlKind::Picture: return new QWidget(parent);
+    case ControlKind::PaintBox: return new QWidget(parent);
     }
     return new QWidget(parent);
 }
@@ -301,8 +301,8 @@ void QtDialog::build(const DialogTemplate& dialog) {
             showLabelText(label, text);
             labelsWithoutBuddy.push_back(label);
         } else if (isField(control.kind)) {
-            const ControlTemplate* label = labelOf(dialog, control);
-            widget->setAccessibleName(accessibleNameOf(label ? toQString(label->text) : text));
+            const ControlTemplate* labelTemplate = labelOf(dialog, control);
+            widget->setAccessibleName(accessibleNameOf(labelTemplate ? toQString(labelTemplate->text) : text));
             if (widget->accessibleName().isEmpty()) namedByCaption_.push_back(widget);
         } else if (!text.isEmpty()) {
             widget->setAccessibleName(accessibleNameOf(text));
@@ -418,7 +418,7 @@ std::string QtDialog::itemText(int id) const {
         const int row = listSelection(id);
         return row < 0 ? std::string() : listItem(id, row);
     }
-    case ControlKind::Picture: return {};
+    case ControlKind::PaintBox: return {};
     }
     return {};
 }
@@ -446,7 +446,7 @@ void QtDialog::setItemText(int id, std::string_view text) {
         break;
     }
     case ControlKind::ListBox:
-    case ControlKind::Picture: break;
+    case ControlKind::PaintBox: break;
     }
 }
 

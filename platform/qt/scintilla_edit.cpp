@@ -382,9 +382,9 @@ void ScintillaEdit::copy() {
 }
 
 void ScintillaEdit::paste() {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasText()) return;
-    const std::string bytes = encodeDocument(data->text(), utf8_);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasText()) return;
+    const std::string bytes = encodeDocument(mime->text(), utf8_);
     if (!bytes.empty()) replaceSelection(bytes);
 }
 
@@ -394,8 +394,8 @@ void ScintillaEdit::clear() {
 }
 
 bool ScintillaEdit::clipboardHasText() const {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    return mime && mime->hasText();
 }
 
 void ScintillaEdit::setWordWrap(bool on) {
@@ -538,8 +538,8 @@ void ScintillaEdit::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void ScintillaEdit::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (data->hasUrls() || !data->hasText()) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() || !mime->hasText()) {
         event->ignore();
         return;
     }
@@ -551,7 +551,7 @@ void ScintillaEdit::dropEvent(QDropEvent* event) {
     QDragLeaveEvent leave;
     QsciScintilla::dragLeaveEvent(&leave);
     const Selection selected = selection();
-    dropText(position, move ? textRange(selected.start, selected.end) : encodeDocument(data->text(), utf8_), move);
+    dropText(position, move ? textRange(selected.start, selected.end) : encodeDocument(mime->text(), utf8_), move);
 }
 
 // A drop inserts at its point and selects what it inserted; a move within the text takes the
@@ -577,9 +577,9 @@ void ScintillaEdit::dropText(int position, std::string bytes, bool move) {
 
 // The control's own text is UTF-8 in either encoding of the document.
 QMimeData* ScintillaEdit::toMimeData(const QByteArray& text, bool rectangular) const {
-    QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
-    data->setText(QString::fromUtf8(text));
-    return data;
+    QMimeData* mime = QsciScintilla::toMimeData(text, rectangular);
+    mime->setText(QString::fromUtf8(text));
+    return mime;
 }
 
 QByteArray ScintillaEdit::fromMimeData(const QMimeData* source, bool& rectangular) const {

@@ -149,8 +149,8 @@ TEST(BlankTable, InsertsTheSkeletonInFrontOfTheSelection) {
 }
 
 TEST(BlankTable, TheSkeletonHasItsStatedLength) {
-    for (std::uint16_t rows : {1, 3, 17})
-        for (std::uint16_t columns : {1, 4, 9}) {
+    for (const std::uint16_t rows : std::initializer_list<std::uint16_t>{1, 3, 17})
+        for (const std::uint16_t columns : std::initializer_list<std::uint16_t>{1, 4, 9}) {
             const markup::TableParameters table{columns, rows, 1, 1, 1};
             EXPECT_EQ(markup::BlankTable(table).size(), markup::BlankTableLength(table));
         }

@@ -106,7 +106,9 @@ TEST(PictureSize, NoPictureFileGivesNothingWithoutBlocking) {
     const std::string unreadable = dir.file("locked.png");
     testing_support::writeFile(unreadable, png(2, 2));
     std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-    if (geteuid() != 0) EXPECT_EQ(ReadPictureSize(unreadable), std::nullopt);
+    if (geteuid() != 0) {
+        EXPECT_EQ(ReadPictureSize(unreadable), std::nullopt);
+    }
 }
 
 TEST(PictureSize, AHugeFileIsReadOnlyAtItsHead) {

@@ -176,8 +176,12 @@ TEST(StartingPages, AreWellFormedCrLfPagesTheEditorOpens) {
         ASSERT_FALSE(text.empty()) << "missing";
         EXPECT_LT(text.size(), 32000u) << "too big for the editor to open";
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a lone LF at " << i;
-            if (text[i] == '\r') EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "a lone CR at " << i;
+            if (text[i] == '\n') {
+                EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a lone LF at " << i;
+            }
+            if (text[i] == '\r') {
+                EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "a lone CR at " << i;
+            }
         }
         EXPECT_TRUE(text.ends_with("</HTML>\r\n"));
         EXPECT_EQ(nestingFault(text), "");

@@ -158,8 +158,12 @@ TEST(Window, ClosePrompt) {
         EXPECT_EQ(h.platform.messages.at(0).text,
                   c.titled ? "Save current changes in page.htm?" : "Save current changes in (untitled)?");
         EXPECT_EQ(h.platform.messages.at(0).style, MB_ICONQUESTION | MB_YESNOCANCEL);
-        if (c.titled) EXPECT_EQ(testing_support::readFile(page), c.answer == IDYES ? "new" : "old");
-        if (c.destroyed) EXPECT_EQ(h.window.quitCode, 0);
+        if (c.titled) {
+            EXPECT_EQ(testing_support::readFile(page), c.answer == IDYES ? "new" : "old");
+        }
+        if (c.destroyed) {
+            EXPECT_EQ(h.window.quitCode, 0);
+        }
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // Keeps the text as it was at each change notification.
 struct Recorder final : platform::EditListener {
-    explicit Recorder(const EditControl& edit) : edit(edit) {}
+    explicit Recorder(const EditControl& watched) : edit(watched) {}
     void editChanged() override { seen.push_back(edit.text()); }
     void editOutOfSpace() override { ++outOfSpace; }
     const EditControl& edit;

@@ -51,14 +51,14 @@ QStringList menuTitles(QMainWindow& window) {
 }   // namespace
 
 TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
-    auto window = openWindow(page);
-    EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
-    EXPECT_EQ(window->edit()->text(), "<P>hello</P>\r\n");
+    auto opened = openWindow(page);
+    EXPECT_EQ(opened->windowTitle(), "page.htm - Marquill");
+    EXPECT_EQ(opened->edit()->text(), "<P>hello</P>\r\n");
     EXPECT_EQ(base::app().modified, 0);
-    EXPECT_EQ(menuTitles(*window),
+    EXPECT_EQ(menuTitles(*opened),
               (QStringList{"&File", "&Edit", "HT&ML", "&Styles", "&List", "Fo&rms", "&Tables", "Ch&aracter", "HTML3",
                            "Netscape", "IExplorer", "&Java", "T&ools", "Help"}));
-    QMenu* file = openedPopup(*window, "&File");
+    QMenu* file = openedPopup(*opened, "&File");
     ASSERT_NE(file, nullptr);
     QStringList items;
     for (QAction* action : file->actions()) items << (action->isSeparator() ? "-" : action->text());
@@ -67,41 +67,41 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
 }
 
 TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
-    auto window = openWindow(page);
-    QWidget* editor = window->edit()->widget();
+    auto opened = openWindow(page);
+    QWidget* editor = opened->edit()->widget();
     QTest::keyClicks(editor, "x");
     EXPECT_EQ(base::app().modified, 1);
-    EXPECT_EQ(window->edit()->text(), "x<P>hello</P>\r\n");
-    window->edit()->setSelection(0, 1);
+    EXPECT_EQ(opened->edit()->text(), "x<P>hello</P>\r\n");
+    opened->edit()->setSelection(0, 1);
     QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);   // Bold
-    EXPECT_EQ(window->edit()->text(), "<B>x</B><P>hello</P>\r\n");
+    EXPECT_EQ(opened->edit()->text(), "<B>x</B><P>hello</P>\r\n");
 
     QString asked;
     gui_support::whenModal([&](QWidget* box) {
         asked = static_cast<QMessageBox*>(box)->text();
         gui_support::clickButton(box, "Yes");
     });
-    window->close();
+    opened->close();
     EXPECT_EQ(asked, "Save current changes in page.htm?");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(opened->isVisible());
     EXPECT_EQ(readFile(page), "<B>x</B><P>hello</P>\n");   // the page's own LF line ends
 }
 
 TEST_F(MainWindowTest, CancelInThePromptKeepsTheWindow) {
-    auto window = openWindow(page);
-    QTest::keyClicks(window->edit()->widget(), "y");
+    auto opened = openWindow(page);
+    QTest::keyClicks(opened->edit()->widget(), "y");
     gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "Cancel"); });
-    window->close();
-    EXPECT_TRUE(window->isVisible());
+    opened->close();
+    EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(readFile(page), "<P>hello</P>\n");
 }
 
 TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
-    auto window = openWindow(page);
-    QWidget* editor = window->edit()->widget();
-    window->edit()->setSelection(0, 0);
+    auto opened = openWindow(page);
+    QWidget* editor = opened->edit()->widget();
+    opened->edit()->setSelection(0, 0);
     QTest::keyClick(editor, Qt::Key_F5);   // Time/Date
-    EXPECT_EQ(window->edit()->text().size(), std::string("<P>hello</P>\r\n").size() + 24);
+    EXPECT_EQ(opened->edit()->text().size(), std::string("<P>hello</P>\r\n").size() + 24);
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // Save, with the page's LF line ends
     EXPECT_EQ(readFile(page).size(), std::string("<P>hello</P>\n").size() + 24);
@@ -119,8 +119,8 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
                 shownFilters = static_cast<int>(files->nameFilters().size());
             dialog->close();
         });
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        opened->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(opened.get()));
         editor->setFocus();
         QTest::keyClick(editor, key);
         EXPECT_EQ(shownFilters, filters);
@@ -128,10 +128,10 @@ TEST_F(MainWindowTest, FunctionKeysReachTheirCommands) {
 }
 
 TEST_F(MainWindowTest, DroppedFilesAreInsertedOrOpenedWithCtrl) {
-    auto window = openWindow(page);
+    auto opened = openWindow(page);
     const std::string other = dir.file("other.htm");
     writeFile(other, "dropped\n");
-    QWidget* target = window->edit()->viewport();
+    QWidget* target = opened->edit()->viewport();
     const auto drop = [&](Qt::KeyboardModifiers modifiers) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(other))});
@@ -140,33 +140,33 @@ TEST_F(MainWindowTest, DroppedFilesAreInsertedOrOpenedWithCtrl) {
         QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(target, &event);
     };
-    window->edit()->setSelection(0, 0);
+    opened->edit()->setSelection(0, 0);
     drop(Qt::NoModifier);
-    EXPECT_EQ(window->edit()->text(), "dropped\r\n<P>hello</P>\r\n");
-    EXPECT_EQ(window->windowTitle(), "page.htm - Marquill");
+    EXPECT_EQ(opened->edit()->text(), "dropped\r\n<P>hello</P>\r\n");
+    EXPECT_EQ(opened->windowTitle(), "page.htm - Marquill");
 
     gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "No"); });
     drop(Qt::ControlModifier);
-    EXPECT_EQ(window->edit()->text(), "dropped\r\n");
-    EXPECT_EQ(window->windowTitle(), "other.htm - Marquill");
+    EXPECT_EQ(opened->edit()->text(), "dropped\r\n");
+    EXPECT_EQ(opened->windowTitle(), "other.htm - Marquill");
 }
 
 TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
-    auto window = openWindow(page);
-    QMenuBar* bar = window->QMainWindow::menuBar();
-    const auto menus = [&] { return window->findChildren<QMenu*>().size(); };
-    const auto actions = [&] { return window->findChildren<QAction*>().size(); };
+    auto opened = openWindow(page);
+    QMenuBar* bar = opened->QMainWindow::menuBar();
+    const auto menus = [&] { return opened->findChildren<QMenu*>().size(); };
+    const auto actions = [&] { return opened->findChildren<QAction*>().size(); };
     // The recent-files item a save adds is in the File menu, whether it was made before the save
     // or only when it opens.
-    const auto lastFileItem = [&] { return openedPopup(*window, "&File")->actions().last()->text(); };
-    QTest::keyClicks(window->edit()->widget(), "x");
-    window->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
+    const auto lastFileItem = [&] { return openedPopup(*opened, "&File")->actions().last()->text(); };
+    QTest::keyClicks(opened->edit()->widget(), "x");
+    opened->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
     EXPECT_TRUE(lastFileItem().endsWith("page.htm")) << lastFileItem().toStdString();
     const auto menusAfterOne = menus();
     const auto actionsAfterOne = actions();
     for (int i = 0; i < 10; ++i) {
-        QTest::keyClicks(window->edit()->widget(), "y");
-        window->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
+        QTest::keyClicks(opened->edit()->widget(), "y");
+        opened->send(platform::WM_COMMAND, base::CMD_SAVE, 0);
     }
     EXPECT_EQ(menus(), menusAfterOne);
     EXPECT_EQ(actions(), actionsAfterOne);
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, SavesRedrawTheMenuBarWithoutGrowingIt) {
     EXPECT_TRUE(lastFileItem().endsWith("page.htm")) << lastFileItem().toStdString();
 }
 
-// The real window saves through a link into the file it names, keeping its mode, and a FIFO
+// The real opened saves through a link into the file it names, keeping its mode, and a FIFO
 // dropped on it neither hangs it nor is read.
 TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
     const std::string real = dir.file("real.htm"), link = dir.file("link.htm"), fifo = dir.file("fifo.htm");
@@ -182,9 +182,9 @@ TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
     ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
     ASSERT_EQ(::symlink("real.htm", link.c_str()), 0);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    auto window = openWindow(link);
-    QWidget* editor = window->edit()->widget();
-    window->edit()->setSelection(0, 0);
+    auto opened = openWindow(link);
+    QWidget* editor = opened->edit()->widget();
+    opened->edit()->setSelection(0, 0);
     QTest::keyClicks(editor, "x");
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(real), "xold\n");   // an LF file goes back with LF
@@ -200,8 +200,8 @@ TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(fifo))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
-    QApplication::sendEvent(window->edit()->viewport(), &enter);
+    QApplication::sendEvent(opened->edit()->viewport(), &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
-    QApplication::sendEvent(window->edit()->viewport(), &drop);
+    QApplication::sendEvent(opened->edit()->viewport(), &drop);
     EXPECT_EQ(shown, "Could not read file fifo.htm!");
 }

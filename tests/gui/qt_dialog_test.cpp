@@ -70,7 +70,7 @@ constexpr ControlTemplate EVERY_KIND[] = {
     {107, ControlKind::ComboBox, "", 6, 82, 80, 60},
     {108, ControlKind::DropDownList, "", 90, 82, 50, 60},
     {109, ControlKind::ListBox, "", 6, 98, 80, 40},
-    {110, ControlKind::Picture, "", 90, 98, 20, 20},
+    {110, ControlKind::PaintBox, "", 90, 98, 20, 20},
     {111, ControlKind::Static, "Fish && &Chips", 90, 120, 50, 8},
     {112, ControlKind::Button, "&Hidden", 6, 142, 40, 14, CONTROL_HIDDEN},
     {113, ControlKind::Button, "&Disabled", 50, 142, 40, 14, CONTROL_DISABLED},
@@ -257,7 +257,7 @@ TEST(QtDialog, EscapeAndTheCloseBoxAskTheProcedure) {
 
 constexpr std::uint32_t PALETTE[16] = {0xFFFFFF, 0xFF0000, 0x0000FF};
 constexpr std::uint8_t PIXELS[] = {0, 1, 2, 0};
-constexpr ControlTemplate PICTURE[] = {{110, ControlKind::Picture, "", 0, 0, 40, 40}};
+constexpr ControlTemplate PICTURE[] = {{110, ControlKind::PaintBox, "", 0, 0, 40, 40}};
 constexpr DialogTemplate PictureDlg{"PictureDlg", "Picture", 60, 60, PICTURE};
 
 class PictureProc final : public DialogProc {

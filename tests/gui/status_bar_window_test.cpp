@@ -61,52 +61,52 @@ void dropWithCtrl(platform::qt::QtMainWindow& window, const std::string& path) {
 TEST_F(StatusBarWindowTest, LabelsFollowTypingAndTheOpenedPage) {
     const std::string page = dir.file("page.htm");
     writeFile(page, "<P>hello</P>\n");
-    auto window = openWindow(page);
-    QStatusBar* bar = window->statusBar();
+    auto opened = openWindow(page);
+    QStatusBar* bar = opened->statusBar();
     ASSERT_TRUE(bar->isVisible());
-    EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 1", "UTF-8", "LF", ""}));
+    EXPECT_EQ(labels(*opened), (QStringList{"Line 1, Column 1", "UTF-8", "LF", ""}));
 
-    QWidget* editor = window->edit()->widget();
+    QWidget* editor = opened->edit()->widget();
     QTest::keyClicks(editor, "ab");
-    EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 3", "UTF-8", "LF", "Modified"}));
+    EXPECT_EQ(labels(*opened), (QStringList{"Line 1, Column 3", "UTF-8", "LF", "Modified"}));
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClick(editor, Qt::Key_Right);
-    EXPECT_EQ(labels(*window).first(), "Line 2, Column 2");
+    EXPECT_EQ(labels(*opened).first(), "Line 2, Column 2");
     EXPECT_TRUE(bar->currentMessage().isEmpty());   // permanent labels, no passing message
 
     // Below the client area: the edit control still fills the area its layout gives it.
-    const QWidget* client = window->centralWidget();
+    const QWidget* client = opened->centralWidget();
     EXPECT_LE(client->geometry().bottom(), bar->geometry().top());
     EXPECT_EQ(editor->geometry().bottom(), client->rect().bottom());
 
     const std::string latin = dir.file("latin.htm");
     writeFile(latin, "caf\xE9 cr\xE8me\r\n");
     gui_support::whenModal([](QWidget* box) { gui_support::clickButton(box, "No"); });
-    dropWithCtrl(*window, latin);
-    EXPECT_EQ(window->windowTitle(), "latin.htm - Marquill");
-    EXPECT_EQ(labels(*window), (QStringList{"Line 1, Column 1", "Windows-1252", "CR LF", ""}));
+    dropWithCtrl(*opened, latin);
+    EXPECT_EQ(opened->windowTitle(), "latin.htm - Marquill");
+    EXPECT_EQ(labels(*opened), (QStringList{"Line 1, Column 1", "Windows-1252", "CR LF", ""}));
     for (int i = 0; i < 5; ++i) QTest::keyClick(editor, Qt::Key_Right);   // past the é: one character
-    EXPECT_EQ(labels(*window).first(), "Line 1, Column 6");
+    EXPECT_EQ(labels(*opened).first(), "Line 1, Column 6");
 }
 
 TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
-    auto window = openWindow("");
-    QAction* numbers = window->actionFor(base::CMD_LINE_NUMBERS);
-    QAction* status = window->actionFor(base::CMD_STATUS_BAR);
+    auto opened = openWindow("");
+    QAction* numbers = opened->actionFor(base::CMD_LINE_NUMBERS);
+    QAction* status = opened->actionFor(base::CMD_STATUS_BAR);
     ASSERT_TRUE(numbers && status);
     EXPECT_EQ(numbers->text(), "&Line Numbers");
     EXPECT_TRUE(status->isChecked());
     EXPECT_FALSE(numbers->isChecked());
-    EXPECT_FALSE(window->edit()->showsLineNumbers());
+    EXPECT_FALSE(opened->edit()->showsLineNumbers());
 
     numbers->trigger();
     status->trigger();
-    EXPECT_TRUE(window->edit()->showsLineNumbers());
+    EXPECT_TRUE(opened->edit()->showsLineNumbers());
     EXPECT_TRUE(numbers->isChecked());
-    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_FALSE(opened->statusBar()->isVisible());
     EXPECT_FALSE(status->isChecked());
-    window->close();
-    EXPECT_FALSE(window->isVisible());
+    opened->close();
+    EXPECT_FALSE(opened->isVisible());
     gui_support::takePendingQuit();
 
     const std::string settings = base::app().settingsPath;
@@ -120,15 +120,15 @@ TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
 }
 
 TEST_F(StatusBarWindowTest, WindowAndAboutBoxShowTheProgramIcon) {
-    auto window = openWindow("");
-    EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+    auto opened = openWindow("");
+    EXPECT_FALSE(opened->windowIcon().isNull());
+    EXPECT_TRUE(opened->windowIcon().availableSizes().contains(QSize(48, 48)));
     bool aboutHasIcon = false;
     gui_support::whenModal([&](QWidget* about) {
-        aboutHasIcon = about->windowIcon().cacheKey() == window->windowIcon().cacheKey();
+        aboutHasIcon = about->windowIcon().cacheKey() == opened->windowIcon().cacheKey();
         static_cast<QDialog*>(about)->reject();
     });
-    window->send(platform::WM_COMMAND, base::CMD_ABOUT, 0);
+    opened->send(platform::WM_COMMAND, base::CMD_ABOUT, 0);
     EXPECT_TRUE(aboutHasIcon);
 }
 
@@ -150,6 +150,6 @@ TEST_F(StatusBarWindowTest, TheDrawnIconIsTheInstalledPicture) {
             total += difference;
             far += difference > 64;
         }
-    EXPECT_LT(total / (48.0 * 48.0), 4.0);
+    EXPECT_LT(static_cast<double>(total) / (48.0 * 48.0), 4.0);
     EXPECT_LT(far, 24);   // edge pixels, where two renderers' antialiasing may differ
 }
