@@ -30,6 +30,12 @@ struct Options {
     int JavaMenu = 0;
     int LogFileBool = 0;
     std::string LogFileString;
+    // Beyond the classic options: each switch is read where its feature acts.
+    int LargePages = 0;          // pages of any size; off keeps the 32 000 and 64 000 limits
+    int Recovery = 1;            // recovery copies of unsaved changes
+    int PreviewAsYouType = 0;    // the browser shows the unsaved text after a pause
+    int CompleteAsYouType = 0;   // the completion list opens by itself
+    int AccessChecks = 0;        // the page check includes the accessibility checks
 };
 
 // The line ends a document goes to its file with: CR LF, as the editor keeps them, or lone LF

@@ -34,6 +34,11 @@ constexpr OptionBox OPTION_BOXES[] = {
     {IDC_DELETE_NETSCAPE, &base::Options::Net2Menu},
     {IDC_DELETE_MSIE, &base::Options::MSIEMenu},
     {IDC_DELETE_JAVA, &base::Options::JavaMenu},
+    {IDC_LARGE_PAGES, &base::Options::LargePages},
+    {IDC_RECOVERY, &base::Options::Recovery},
+    {IDC_PREVIEW, &base::Options::PreviewAsYouType},
+    {IDC_COMPLETE, &base::Options::CompleteAsYouType},
+    {IDC_ACCESS_CHECKS, &base::Options::AccessChecks},
 };
 
 }   // namespace

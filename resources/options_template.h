@@ -28,6 +28,11 @@ inline constexpr int IDC_DELETE_JAVA = 215;
 inline constexpr int IDC_BACKUP = 217;
 inline constexpr int IDC_NO_LOG = 220;
 inline constexpr int IDC_USE_LOG = 221;
+inline constexpr int IDC_LARGE_PAGES = 230;
+inline constexpr int IDC_RECOVERY = 231;
+inline constexpr int IDC_PREVIEW = 232;
+inline constexpr int IDC_COMPLETE = 233;
+inline constexpr int IDC_ACCESS_CHECKS = 234;
 
 inline constexpr ControlTemplate OPTION_CONTROLS[] = {
     {-1, ControlKind::GroupBox, "", 4, 2, 132, 46},
@@ -52,11 +57,17 @@ inline constexpr ControlTemplate OPTION_CONTROLS[] = {
     {IDC_DELETE_NETSCAPE, ControlKind::CheckBox, "Netscape V2.0", 146, 115, 70, 10},
     {IDC_DELETE_MSIE, ControlKind::CheckBox, "Internet Explorer", 146, 126, 70, 10},
     {IDC_DELETE_JAVA, ControlKind::CheckBox, "Java", 146, 137, 70, 10},
-    {-1, ControlKind::Static, "Memory Blocks For Dialogs", 8, 153, 96, 8},
-    {IDC_MEMORY_BLOCKS, ControlKind::Edit, "", 104, 151, 32, 12},
-    {platform::IDOK, ControlKind::DefaultButton, "&Ok", 140, 151, 38, 13},
-    {platform::IDCANCEL, ControlKind::Button, "Cancel", 182, 151, 38, 13},
+    {-1, ControlKind::GroupBox, "Editor", 4, 150, 216, 52},
+    {IDC_LARGE_PAGES, ControlKind::CheckBox, "Open &large pages (no 32K limit)", 8, 160, 124, 10},
+    {IDC_RECOVERY, ControlKind::CheckBox, "Keep a &recovery copy", 8, 172, 124, 10},
+    {IDC_PREVIEW, ControlKind::CheckBox, "&Preview as you type", 8, 184, 124, 10},
+    {IDC_COMPLETE, ControlKind::CheckBox, "&Complete as you type", 140, 160, 78, 10},
+    {IDC_ACCESS_CHECKS, ControlKind::CheckBox, "&Access checks", 140, 172, 78, 10},
+    {-1, ControlKind::Static, "Memory Blocks For Dialogs", 8, 209, 96, 8},
+    {IDC_MEMORY_BLOCKS, ControlKind::Edit, "", 104, 207, 32, 12},
+    {platform::IDOK, ControlKind::DefaultButton, "&Ok", 140, 207, 38, 13},
+    {platform::IDCANCEL, ControlKind::Button, "Cancel", 182, 207, 38, 13},
 };
-inline constexpr DialogTemplate OptionDlgBox{"OptionDlgBox", "Options", 224, 168, OPTION_CONTROLS};
+inline constexpr DialogTemplate OptionDlgBox{"OptionDlgBox", "Options", 224, 224, OPTION_CONTROLS};
 
 }   // namespace resources

@@ -29,7 +29,7 @@ struct OptionKey {
 };
 
 // In the order they are read.
-constexpr std::array<OptionKey, 12> OPTION_KEYS{{
+constexpr std::array<OptionKey, 17> OPTION_KEYS{{
     {"Backup", "0", &base::Options::Backup},
     {"Reload", "0", &base::Options::Reload},
     {"WarningSelectArea", "0", &base::Options::WarningSelectArea},
@@ -42,6 +42,11 @@ constexpr std::array<OptionKey, 12> OPTION_KEYS{{
     {"MSIEMenu", "0", &base::Options::MSIEMenu},
     {"JavaMenu", "0", &base::Options::JavaMenu},
     {"LogFileBool", "0", &base::Options::LogFileBool},
+    {"LargePages", "0", &base::Options::LargePages},
+    {"Recovery", "1", &base::Options::Recovery},
+    {"PreviewAsYouType", "0", &base::Options::PreviewAsYouType},
+    {"CompleteAsYouType", "0", &base::Options::CompleteAsYouType},
+    {"AccessChecks", "0", &base::Options::AccessChecks},
 }};
 
 struct WrittenKey {
@@ -50,7 +55,7 @@ struct WrittenKey {
 };
 
 // In the order they are written.
-constexpr std::array<WrittenKey, 12> WRITTEN_KEYS{{
+constexpr std::array<WrittenKey, 17> WRITTEN_KEYS{{
     {"Backup", &base::Options::Backup},
     {"Reload", &base::Options::Reload},
     {"WarningSelectArea", &base::Options::WarningSelectArea},
@@ -63,6 +68,11 @@ constexpr std::array<WrittenKey, 12> WRITTEN_KEYS{{
     {"MSIEMEnu", &base::Options::MSIEMenu},
     {"JavaMEnu", &base::Options::JavaMenu},
     {"LogFileBool", &base::Options::LogFileBool},
+    {"LargePages", &base::Options::LargePages},
+    {"Recovery", &base::Options::Recovery},
+    {"PreviewAsYouType", &base::Options::PreviewAsYouType},
+    {"CompleteAsYouType", &base::Options::CompleteAsYouType},
+    {"AccessChecks", &base::Options::AccessChecks},
 }};
 
 constexpr std::size_t OPTION_VALUE_BUFFER = 8;   // seven characters and the terminator

@@ -59,7 +59,9 @@ std::string writtenOptions(const base::Options& o) {
            line("WarningSelectArea", o.WarningSelectArea) + line("ToolBarView", o.ToolbarView) +
            line("ToolBarVert", o.ToolbarVert) + line("TagStyle", o.TagStyle) + line("LastImages", o.LastImages) +
            line("HTML3Menu", o.HTML3Menu) + line("Net2Menu", o.Net2Menu) + line("MSIEMEnu", o.MSIEMenu) +
-           line("JavaMEnu", o.JavaMenu) + line("LogFileBool", o.LogFileBool) +
+           line("JavaMEnu", o.JavaMenu) + line("LogFileBool", o.LogFileBool) + line("LargePages", o.LargePages) +
+           line("Recovery", o.Recovery) + line("PreviewAsYouType", o.PreviewAsYouType) +
+           line("CompleteAsYouType", o.CompleteAsYouType) + line("AccessChecks", o.AccessChecks) +
            (o.LogFileBool ? "LogFileString=" + o.LogFileString + "\r\n" : "");
 }
 
@@ -115,7 +117,8 @@ TEST(OptionsDialog, OverTheReadersKeyFormsTheFileKeepsOneEntryPerOption) {
     EXPECT_EQ(h.settings(),
               "[options]\r\nToolbarView=1\r\ntoolbarvert=0\r\nMSIEMenu=1\r\nJavaMenu=0\r\nlastimages=3\r\n"
               "Backup=0\r\nReload=0\r\nWarningSelectArea=0\r\nTagStyle=0\r\nHTML3Menu=0\r\nNet2Menu=0\r\n"
-              "LogFileBool=0\r\n");
+              "LogFileBool=0\r\nLargePages=0\r\nRecovery=1\r\nPreviewAsYouType=0\r\nCompleteAsYouType=0\r\n"
+              "AccessChecks=0\r\n");
     EXPECT_TRUE(h.window.toolbar()->shown());
 }
 
