@@ -55,6 +55,9 @@ struct AppState {
     std::string currentPath;    // empty when the document is untitled
     std::string currentTitle;   // last component of currentPath
     int modified = 0;
+    // One more at every change of the text, loads included: a background result made for an
+    // older revision is dropped.
+    std::uint64_t revision = 0;
     LineEnds lineEnds = LineEnds::CrLf;
     std::string pickedPath;
     std::string pickedTitle;

@@ -47,6 +47,7 @@ int LoadDocument(platform::EditControl& edit, const std::string& path) {
     if (!bytes) return 0;
     base::app().lineEnds = LineEndsOf(*bytes);
     edit.setText(ExpandLineEnds(std::move(*bytes)));
+    ++base::app().revision;
     return 1;
 }
 

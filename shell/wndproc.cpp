@@ -102,7 +102,10 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
 
 void editNotification(int code) {
     switch (code) {
-    case EN_UPDATE: app().modified = 1; break;
+    case EN_UPDATE:
+        app().modified = 1;
+        ++app().revision;
+        break;
     case EN_ERRSPACE:
     case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;
     default: break;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_background.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/headless_printer.h"
 #include "platform/platform.h"
@@ -62,6 +63,8 @@ public:
     std::vector<std::string> helpOpened;
     std::vector<bool> cursorChanges;
     std::string ownPath = "/opt/marquill/marquill";
+    // Installed while the platform lives.
+    HeadlessBackground background;
 
     int messageBox(std::string_view text, std::string_view caption, int style) override;
     int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;

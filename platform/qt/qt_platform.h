@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_background.h"
 
 namespace platform::qt {
 
@@ -29,9 +30,12 @@ public:
     bool openHelp(const std::string& helpFile) override;
     void setWaitCursor(bool waiting) override;
     bool applyDialogStyle() override;
+    // Installed while the platform lives.
+    QtBackground& background() { return background_; }
 
 private:
     QPointer<HelpWindow> helpWindow_;
+    QtBackground background_;
 };
 
 }   // namespace platform::qt
