@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 namespace base {
 
@@ -37,6 +39,17 @@ std::string AbsolutePath(std::string_view path) {
         at = end + 1;
     }
     return absolute;
+}
+
+std::string XdgFolder(const char* variable, std::string_view homeRelative) {
+    if (const char* value = std::getenv(variable); value && value[0] == '/') return value;
+    std::string home;
+    if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment)
+        home = fromEnvironment;
+    else if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && *account->pw_dir)
+        home = account->pw_dir;
+    if (home.empty()) return {};
+    return home.append(home.ends_with('/') ? "" : "/").append(homeRelative);
 }
 
 }   // namespace base

@@ -17,4 +17,8 @@ std::string DirectoryOf(std::string_view path);
 // The path from the root: a relative path is taken from the current folder.
 std::string AbsolutePath(std::string_view path);
 
+// A user's base folder by the XDG rules: the variable when it holds an absolute path, else
+// homeRelative under the home folder ($HOME, else the account's); empty when there is no home.
+std::string XdgFolder(const char* variable, std::string_view homeRelative);
+
 }   // namespace base

@@ -15,10 +15,14 @@ namespace shell {
 using namespace base;
 namespace {
 
+std::filesystem::path buildDataFolder(const std::filesystem::path& programFolder) {
+    return programFolder / "share" / "marquill";
+}
+
 std::vector<std::filesystem::path> dataFolders() {
     const std::filesystem::path program = platform::ui().programPath();
     const std::filesystem::path folder = program.parent_path();
-    return {folder / ".." / "share" / "marquill", folder / "share" / "marquill", build::dataDir};
+    return {folder / ".." / "share" / "marquill", buildDataFolder(folder), build::dataDir};
 }
 
 std::string firstExisting(const std::filesystem::path& relative) {
@@ -39,5 +43,10 @@ std::string TemplateFolder() {
 }
 
 std::string HelpFile() { return firstExisting("help/marquill.html"); }
+
+bool IsBuildFolder(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    return std::filesystem::is_directory(buildDataFolder(programFolder), error);
+}
 
 }   // namespace shell

@@ -2,12 +2,13 @@
 #include "shell/startup.h"
 
 #include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
 
 #include "base/app_state.h"
+#include "base/paths.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
+#include "shell/data_folders.h"
 
 namespace shell {
 
@@ -16,17 +17,15 @@ using namespace base;
 std::string SettingsPathFor(const std::string& programPath) {
     const std::filesystem::path program(programPath);
     const std::filesystem::path folder = program.parent_path().empty() ? "." : program.parent_path();
-    if (::access(folder.c_str(), W_OK) == 0) return (folder / "marquill.ini").string();
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::filesystem::path(home) / ".config";
-    else
-        config = folder;
-    std::error_code ignored;
-    std::filesystem::create_directories(config / "marquill", ignored);
-    return (config / "marquill" / "marquill.ini").string();
+    const std::filesystem::path beside = folder / "marquill.ini";
+    std::error_code error;
+    if (std::filesystem::exists(beside, error)) return beside.string();
+    if (IsBuildFolder(folder) && ::access(folder.c_str(), W_OK) == 0) return beside.string();
+    const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (config.empty()) return beside.string();   // no home at all: the program's folder is all there is
+    const std::filesystem::path folderOfSettings = std::filesystem::path(config) / "marquill";
+    std::filesystem::create_directories(folderOfSettings, error);
+    return (folderOfSettings / "marquill.ini").string();
 }
 
 int LoadCtl3d() {

@@ -5,8 +5,9 @@
 
 namespace shell {
 
-// "marquill.ini" beside the program; where that folder cannot be written,
-// $XDG_CONFIG_HOME/marquill/marquill.ini (default ~/.config/marquill/).
+// "marquill.ini" beside the program where one already stands (a portable copy) or where the
+// program runs in its writable build folder; otherwise, and always for an installed program,
+// $XDG_CONFIG_HOME/marquill/marquill.ini (default ~/.config/marquill/), the folder made.
 std::string SettingsPathFor(const std::string& programPath);
 int LoadCtl3d();
 void FreeCtl3d();

@@ -104,6 +104,9 @@ TEST_F(Install, TheInstalledEditorStartsOnAPage) {
     const ChildResult run = runChild({file("bin/marquill"), "page.htm"}, options);
     EXPECT_TRUE(run.stopped) << "exit " << run.exitCode << ": " << run.err;
     EXPECT_EQ(run.out, "");
+    // Its settings go to the user's config folder, never beside the installed program.
+    EXPECT_TRUE(std::filesystem::is_directory(home.file(".config/marquill")));
+    EXPECT_FALSE(std::filesystem::exists(file("bin/marquill.ini")));
     // The conversions of the installed program work without a display.
     const ChildResult converted = runChild({file("bin/marquill"), "--save-as", "unix", "page.htm", "out.htm"}, options);
     EXPECT_EQ(converted.exitCode, 0) << converted.err;
