@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -371,7 +372,10 @@ void QtDialog::showModeless() {
 
 void QtDialog::notify(int id, int code) {
     if (quiet_ || ended_) return;
+    ++notifying_;
     procedure_.onCommand(*this, id, code);
+    --notifying_;
+    if (ended_ && modeless_ && notifying_ == 0) deleteLater();
 }
 
 void QtDialog::reject() {
@@ -380,13 +384,18 @@ void QtDialog::reject() {
     if (!ended_ && !controls_.count(IDCANCEL)) end(0);
 }
 
+// A box the dialog owns closes first, as if dismissed. A modeless dialog goes only once no
+// command of its own is running: a box opened by one runs a loop in which the dialog can end,
+// and the command returns into the dialog after it.
 void QtDialog::end(int result) {
     if (ended_) return;
     ended_ = true;
     result_ = result;
     for (auto& [id, timer] : timers_) timer->stop();
+    for (QMessageBox* box : findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly))
+        if (box->isVisible()) box->done(QMessageBox::Cancel);
     done(result);
-    if (modeless_) deleteLater();
+    if (modeless_ && notifying_ == 0) deleteLater();
 }
 
 QWidget* QtDialog::control(int id) const {

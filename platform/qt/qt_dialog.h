@@ -89,6 +89,7 @@ private:
     bool quiet_ = false;   // the procedure's own changes raise no commands
     bool ended_ = false;
     bool modeless_ = false;
+    int notifying_ = 0;   // the procedure's commands now running, nested ones included
     int result_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -208,4 +209,33 @@ TEST_F(FindPrintWindowTest, TheProgressDialogCancelsTheJobWhileTheWindowIsDisabl
     EXPECT_TRUE(dialogsNamed("PrintDlgBox").isEmpty());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(", ").toStdString();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// An assistive tool can press the dialog's Cancel while the dialog's own "Text not found!" box is
+// open: the box closes first, and the dialog goes after it.
+TEST_F(FindPrintWindowTest, CancelWhileTheNotFoundBoxIsOpenClosesTheDialogAfterTheBox) {
+    window->edit()->setText("one two");
+    window->actionFor(base::CMD_FIND)->trigger();
+    QDialog* find = dialogsNamed("FindDlgBox").front();
+    const QPointer<QDialog> kept(find);
+    type(find, resources::IDC_FIND_WHAT, "three");
+    find->activateWindow();   // as when the user presses its Find Next
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    QApplication::processEvents();
+    QString shown;
+    bool boxClosed = false;
+    gui_support::whenModal([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        EXPECT_EQ(box->parentWidget(), find);
+        click(find, platform::IDCANCEL);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        boxClosed = !box->isVisible();
+    });
+    click(find, resources::IDC_FIND_NEXT);
+    EXPECT_EQ(shown, "Text not found!");
+    EXPECT_TRUE(boxClosed);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_EQ(base::app().findDialog, nullptr);
+    EXPECT_TRUE(searchItemsEnabled());
 }
