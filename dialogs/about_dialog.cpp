@@ -54,7 +54,7 @@ void AboutDlgProc::onPaint(platform::DialogHost& host) {
                     face);
 }
 
-int AboutCommand() {
+std::intptr_t AboutCommand(std::intptr_t) {
     AboutDlgProc procedure;
     platform::ui().runDialog(resources::AboutDlgBox, procedure);
     return 0;

@@ -1,6 +1,8 @@
 // The About box: its dialog procedure and the Help > About command that runs it.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/dialog.h"
 
 namespace dialogs {
@@ -18,6 +20,6 @@ private:
 };
 
 // Runs "AboutDlgBox" modally; returns 0.
-int AboutCommand();
+std::intptr_t AboutCommand(std::intptr_t);
 
 }   // namespace dialogs

@@ -3,6 +3,7 @@
 
 #include "base/message_box.h"
 #include "markup/name_anchors.h"
+#include "platform/platform.h"
 
 namespace markup {
 
@@ -14,14 +15,14 @@ std::string TableOfContents(std::string_view text, TextEncoding encoding) {
     return entries;
 }
 
-int InsertTableOfContents(platform::EditControl& edit) {
+Outcome InsertTableOfContents(platform::EditControl& edit) {
+    platform::WaitCursor waiting;
     if (edit.length() == 0) {
         base::MessageBox("There is no text", "Error in HTML Definition", base::MB_OK);
-        return 1;
+        return Outcome::Warned;
     }
     const std::string entries = TableOfContents(DocumentText(edit), EncodingOf(edit));
-    if (!entries.empty()) InsertPlain(edit, entries);
-    return 0;
+    return entries.empty() ? Outcome::Done : InsertPlain(edit, entries);
 }
 
 }   // namespace markup

@@ -13,8 +13,8 @@ namespace markup {
 // around the anchor's text. The link's opening takes the tag case, its "</A>" stays upper case.
 std::string TableOfContents(std::string_view text, TextEncoding encoding);
 
-// Inserts the contents in front of the selection (nothing when the document has no name anchor).
-// An empty document gives "There is no text" and 1; otherwise 0.
-int InsertTableOfContents(platform::EditControl& edit);
+// Inserts the contents in front of the selection (nothing when the document has no name anchor),
+// under the wait cursor. An empty document gives "There is no text".
+Outcome InsertTableOfContents(platform::EditControl& edit);
 
 }   // namespace markup

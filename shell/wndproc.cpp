@@ -12,7 +12,6 @@
 #include "document/file_dialogs.h"
 #include "document/history.h"
 #include "markup/colours.h"
-#include "markup/command_table.h"
 #include "markup/prompts.h"
 #include "platform/message_params.h"
 #include "platform/messages.h"
@@ -21,7 +20,7 @@
 #include "settings/editor_font.h"
 #include "settings/options.h"
 #include "settings/toolbar.h"
-#include "shell/command_table.h"
+#include "shell/command_registry.h"
 #include "shell/find_replace.h"
 #include "shell/main_title.h"
 #include "shell/open_document.h"
@@ -110,12 +109,6 @@ void editNotification(int code) {
     case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;
     default: break;
     }
-}
-
-std::intptr_t command(unsigned number, std::intptr_t lParam) {
-    if (const ShellCommand* c = findShellCommand(static_cast<int>(number))) return c->handler(lParam);
-    markup::RunMarkupCommand(static_cast<int>(number));
-    return 0;
 }
 
 void initMenuPopup(MainWindow& window, int position) {
@@ -212,7 +205,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
             editNotification(static_cast<int>(lParam >> 16));
             return 0;
         }
-        return command(static_cast<unsigned>(wParam), lParam);
+        return RunCommand(static_cast<int>(wParam), lParam);
     case WM_INITMENUPOPUP: initMenuPopup(window, static_cast<int>(lParam & 0xFFFF)); return 0;
     case WM_DROPFILES: dropFiles(UnpackDroppedFiles(wParam)); return 0;
     case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;

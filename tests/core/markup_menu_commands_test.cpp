@@ -1,13 +1,11 @@
-// The markup command table against the menu bar and the accelerators.
+// The markup menus' commands as the accelerators and the shared menu items reach them.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "base/commands.h"
-#include "markup/command_table.h"
 #include "resources/accelerators.h"
 #include "resources/menu.h"
-#include "shell/command_table.h"
 #include "tests/core/commands_to_come.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
@@ -36,25 +34,7 @@ std::vector<int> markupMenuCommands() {
 
 }   // namespace
 
-TEST(MarkupCommandTable, EveryMarkupMenuItemHasAHandler) {
-    const platform::MenuBar& menu = resources::mainMenu();
-    const std::vector<int> commands = markupMenuCommands();
-    EXPECT_GT(commands.size(), 250u);
-    for (int command : commands) {
-        if (testing_support::COMMANDS_TO_COME.count(command)) continue;
-        EXPECT_TRUE(markup::HasMarkupCommand(command)) << command;
-        EXPECT_EQ(shell::findShellCommand(command), nullptr) << command;
-    }
-    EXPECT_NE(menu.findCommand(INSERT_CUSTOM_COLOUR), nullptr);
-}
-
-TEST(MarkupCommandTable, ShellCommandsAreNotMarkupCommands) {
-    for (const shell::ShellCommand& c : shell::shellCommands())
-        EXPECT_FALSE(markup::HasMarkupCommand(c.number)) << c.number;
-    EXPECT_FALSE(markup::RunMarkupCommand(9999));
-}
-
-TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
+TEST(MarkupMenuCommands, AcceleratorsReachTheirMarkup) {
     struct Case {
         int command;
         std::string_view after;
@@ -82,7 +62,6 @@ TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
     for (const platform::Accelerator& a : resources::ACCELERATORS) {
         if (!markupCommands.count(a.command) || testing_support::COMMANDS_TO_COME.count(a.command)) continue;
         ++markupAccelerators;
-        EXPECT_TRUE(markup::HasMarkupCommand(a.command)) << a.command;
     }
     EXPECT_EQ(markupAccelerators, 23);
     for (const Case& c : cases) {
@@ -93,7 +72,7 @@ TEST(MarkupCommandTable, AcceleratorsReachTheirMarkup) {
     }
 }
 
-TEST(MarkupCommandTable, RemovedMenusLeaveSharedCommandsWorking) {
+TEST(MarkupMenuCommands, RemovedMenusLeaveSharedCommandsWorking) {
     Harness h("[x]", "[Options]\r\nHTML3Menu=1\r\n");
     EXPECT_EQ(h.window.menuBar().popupPosition("HTML3"), -1);
     EXPECT_NE(h.window.menuBar().findCommand(5002), nullptr);
