@@ -7,7 +7,6 @@
 
 #include "fuzz/fuzz_input.h"
 #include "markup/name_anchors.h"
-#include "markup/name_set.h"
 #include "markup/named_headings.h"
 
 namespace {
@@ -29,12 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto encoding = (input.byte() & 1) ? markup::TextEncoding::Utf8 : markup::TextEncoding::Ansi;
     const std::string text(input.rest().substr(0, 32000));
     if (text.empty()) return 0;
-
-    // A name is filed under the same hash however it was built, or a taken name would go unseen.
-    for (std::size_t length = 0; length <= std::min<std::size_t>(text.size(), 24); ++length) {
-        const markup::ShortName name = markup::AnchorName(std::string_view(text).substr(0, length), encoding);
-        if (name.hash() != markup::NameHash(name.view())) std::abort();
-    }
 
     markup::HeadingNamer all(text, encoding);
     for (int l = 1; l <= 6; ++l) all.nameLevel(l);

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,23 +29,9 @@ std::vector<std::string_view> NameAnchorNames(std::string_view text, const std::
 // True when the text begins, after blanks, with a name anchor.
 bool BeginsWithNameAnchor(std::string_view text);
 
-// A name of at most 12 characters, held without an allocation.
-class ShortName {
-public:
-    static constexpr std::size_t CHARACTERS = 12;
-    std::string_view view() const { return {bytes_, length_}; }
-    std::uint64_t hash() const { return hash_; }   // NameHash of the name
-
-private:
-    friend ShortName AnchorName(std::string_view headingText, TextEncoding encoding);
-    char bytes_[CHARACTERS * 4];   // four bytes at most to a character
-    std::size_t length_ = 0;
-    std::uint64_t hash_ = 0;
-};
-
 // The name for a heading's text: the text without its tags and without entity and character
 // references, cut to its first 12 characters, less the blanks and the characters that would
 // break the tag or a link to it (" < > & #).
-ShortName AnchorName(std::string_view headingText, TextEncoding encoding);
+std::string AnchorName(std::string_view headingText, TextEncoding encoding);
 
 }   // namespace markup

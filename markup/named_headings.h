@@ -4,16 +4,12 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-#include "markup/heading_tags.h"
-#include "markup/name_anchors.h"
-#include "markup/name_set.h"
 #include "markup/prompts.h"
 #include "markup/selection.h"
 #include "markup/tag_case.h"
@@ -26,9 +22,6 @@ namespace markup {
 class HeadingNamer {
 public:
     HeadingNamer(std::string_view text, TextEncoding encoding);
-    ~HeadingNamer();
-    HeadingNamer(const HeadingNamer&) = delete;
-    HeadingNamer& operator=(const HeadingNamer&) = delete;
 
     // An opening name anchor in front of the text of each heading of the level (1 to 6) and its
     // closing tag behind it, in the tag case. A heading that already begins with a name anchor is
@@ -37,63 +30,38 @@ public:
     // holds gets the smallest number from 2 on.
     void nameLevel(int level);
 
-    bool changed() const { return room_.inserted > 0; }
+    bool changed() const { return !insertions_.empty(); }
     // The text with every anchor in.
     std::string result() const;
-    // The same, written over what out holds.
-    void writeResult(std::string& out) const;
     // Where an offset of the text stands afterwards: behind every anchor put in before it.
     int moved(int offset) const;
 
 private:
+    static constexpr int LEVELS = 6;
     struct Insertion {
-        std::uint32_t at;
-        std::int32_t name;   // index of the anchor's name in the room's names, or CLOSING for the closing tag
+        std::size_t at;
+        const std::string* name;   // the opening anchor's name in used_; null for the closing tag
     };
-    static constexpr std::int32_t CLOSING = -1;
-    static constexpr std::int32_t UNNAMED = -2;   // a heading's opening anchor while it has none
 
-    // The namer's storage, handed on from one namer to the next as the commands' construct
-    // buffer is, so that naming a page again takes no fresh memory.
-    struct Room {
-        HeadingTags tags;
-        std::vector<std::uint64_t> namedStarts;   // a bit for each offset where an anchor already goes in
-        NameSet used{0};
-        // Two beside each heading, in document order: its opening anchor and its closing tag.
-        std::vector<Insertion> pairs;
-        // The `inserted` of the named headings, in ascending order once first asked for; sorting
-        // is the room for that when the headings nest.
-        mutable std::vector<Insertion> ordered, sorting;
-        std::size_t inserted = 0;
-        std::size_t insertedBytes = 0;   // the anchor tags' and names' together
-        mutable bool sorted = true;
-        void clear(std::size_t textSize);
-    };
-    static Room& keptRoom();
-
-    // In ascending order; on one offset, by level.
-    std::span<const Insertion> insertions() const;
-    Insertion* putNamed(Insertion* to, std::size_t rank) const;
-    [[nodiscard]] bool gatherInDocumentOrder() const;
-    void gatherByLevel() const;
-    void sortByOffset() const;
+    void findTags();
+    const std::string& claim(std::string name);
+    // The insertions in ascending order; on one offset, in the order they were made (by level).
+    const std::vector<Insertion>& inOrder() const;
     std::size_t insertionSize(const Insertion& insertion) const;
-    std::uint32_t claim(const ShortName& name);
-    [[gnu::cold]] std::uint32_t claimNumbered(std::uint32_t taken);
-    bool namedAt(std::size_t offset) const { return (room_.namedStarts[offset / 64] >> (offset % 64)) & 1; }
 
     std::string_view text_;
     TextEncoding encoding_;
-    // A tag of the anchors, held in a fixed piece so that it is written as one.
-    struct AnchorTag {
-        std::array<char, 16> bytes{};
-        std::size_t size = 0;
-        explicit AnchorTag(std::string_view text);
-        char* writeTo(char* to) const;   // needs 16 bytes of room there
-    };
-    AnchorTag anchorOpening_, anchorClosing_;
-    Room room_;
-    std::unordered_map<std::uint32_t, int> nextNumber_;   // by name; the names in use only grow
+    std::string anchorOpening_, anchorClosing_;
+    // By level less one, in ascending order: where "<Hn" opens a heading and "</Hn>" closes one.
+    std::array<std::vector<std::size_t>, LEVELS> openings_, closings_;
+    std::vector<std::size_t> anchors_;   // where "<A NAME=" opens a name anchor
+    std::vector<bool> namedStarts_;      // the offsets where an opening anchor goes in
+    // Every name an anchor holds; an element stays where it is while the set grows.
+    std::unordered_set<std::string> used_;
+    std::unordered_map<std::string_view, int> nextNumber_;   // by bare name; the names in use only grow
+    // Appended level by level, put in order once when first asked for.
+    mutable std::vector<Insertion> insertions_;
+    mutable bool sorted_ = true;
 };
 
 // Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.

@@ -6,7 +6,6 @@
 
 #include "base/commands.h"
 #include "markup/name_anchors.h"
-#include "markup/name_set.h"
 #include "platform/messages.h"
 #include "tests/core/harness.h"
 #include "tests/core/markup_fixture.h"
@@ -324,23 +323,4 @@ TEST(TableOfContents, AfterNameHeadingsEveryLinkLeadsToItsOwnHeading) {
 TEST(NameAnchors, FindsEveryNameHeld) {
     const auto names = markup::NameAnchorNames("<A NAME=\"a\"><a name=\"b\">x</a></A> <A NAME=c> <A NAME=\"d");
     EXPECT_EQ(names, (std::vector<std::string_view>{"a", "b"}));
-}
-
-TEST(NameSet, HoldsEachNameOnceAndGrowsPastWhatWasExpected) {
-    std::vector<std::string> names;   // of every length the hash reads differently
-    for (int i = 0; i < 500; ++i)
-        names.push_back(std::string(static_cast<std::size_t>(i % 40), '-') + std::to_string(i));
-    markup::NameSet set(4);
-    for (const std::string& name : names) EXPECT_TRUE(set.insert(name).second) << name;
-    const auto [held, added] = set.insert(names[42]);
-    EXPECT_FALSE(added);
-    EXPECT_EQ(held, 42u);   // the index it was given when added
-    EXPECT_EQ(set.name(held), names[42]);
-    EXPECT_EQ(set.name(499), names[499]);
-    EXPECT_TRUE(set.contains(names[499]));
-    EXPECT_FALSE(set.contains(names[499] + "0"));
-    EXPECT_FALSE(set.contains(names[499].substr(1)));
-    EXPECT_FALSE(set.contains(""));
-    EXPECT_TRUE(set.insert("").second);
-    EXPECT_TRUE(set.contains(""));
 }
