@@ -14,10 +14,9 @@
 
 namespace document {
 
-int LogActivity(std::string_view path, std::string_view action) {
-    if (!base::app().options.LogFileBool) return 1;
+void LogActivity(std::string_view path, std::string_view action) {
+    if (!base::app().options.LogFileBool) return;
     AppendToLog(std::string(path) + " , " + std::string(action) + " , " + CurrentDateText() + "\n");
-    return 1;
 }
 
 // Only a regular file (or a missing one, which is created) takes records: a FIFO or a device

@@ -5,7 +5,7 @@
 
 namespace document {
 
-int LogActivity(std::string_view path, std::string_view action);
+void LogActivity(std::string_view path, std::string_view action);
 // Appends in DOS text mode (every LF written as CR LF); a log that cannot be opened is skipped.
 void AppendToLog(std::string_view text);
 

@@ -185,9 +185,9 @@ std::optional<std::string> ConvertForSaveAs(int filter, std::string_view text) {
     }
 }
 
-int WriteConverted(int filter, std::string_view text, const std::string& path) {
+bool WriteConverted(int filter, std::string_view text, const std::string& path) {
     const std::optional<std::string> bytes = ConvertForSaveAs(filter, text);
-    return bytes ? WriteDocumentFile(path, *bytes) : 0;
+    return bytes && WriteDocumentFile(path, *bytes);
 }
 
 }   // namespace document

@@ -31,7 +31,7 @@ std::string SaveAsProgram(std::string_view text, int form);
 // The bytes Save As writes for the filter: filters 1 and 7 the text itself, 2 to 6 a conversion;
 // none for any other number.
 std::optional<std::string> ConvertForSaveAs(int filter, std::string_view text);
-// Converts and writes the file atomically; 0 when the filter is unknown or the write failed.
-int WriteConverted(int filter, std::string_view text, const std::string& path);
+// Converts and writes the file atomically; false when the filter is unknown or the write failed.
+[[nodiscard]] bool WriteConverted(int filter, std::string_view text, const std::string& path);
 
 }   // namespace document

@@ -42,33 +42,31 @@ std::string ExpandLineEnds(std::string text) {
     return out;
 }
 
-int LoadDocument(platform::EditControl& edit, const std::string& path) {
+bool LoadDocument(platform::EditControl& edit, const std::string& path) {
     auto bytes = ReadDocumentFile(path);
-    if (!bytes) return 0;
+    if (!bytes) return false;
     base::app().lineEnds = LineEndsOf(*bytes);
     edit.setText(ExpandLineEnds(std::move(*bytes)));
     ++base::app().revision;
-    return 1;
+    return true;
 }
 
-int InsertDocument(platform::EditControl& edit, const std::string& path) {
+bool InsertDocument(platform::EditControl& edit, const std::string& path) {
     auto bytes = ReadDocumentFile(path);
-    if (!bytes) return 0;
+    if (!bytes) return false;
     const std::string text = ExpandLineEnds(std::move(*bytes));
     if (static_cast<long>(text.size()) + edit.length() > INSERT_LIMIT) {
         base::ShowSizeLimitMessage();
-        return 0;
+        return false;
     }
     const platform::Selection s = edit.selection();
     if (s.start != s.end) edit.setSelection(s.start, s.start);
-    return edit.replaceSelection(text) ? 1 : 0;
+    return edit.replaceSelection(text);
 }
 
-int WriteDocumentFile(const std::string& path, std::string_view bytes) {
-    return base::ReplaceFile(path, bytes) ? 1 : 0;
-}
+bool WriteDocumentFile(const std::string& path, std::string_view bytes) { return base::ReplaceFile(path, bytes); }
 
-int SaveDocument(platform::EditControl& edit, const std::string& path) {
+bool SaveDocument(platform::EditControl& edit, const std::string& path) {
     return WriteDocumentFile(path, WithLineEnds(edit.text(), base::app().lineEnds));
 }
 
@@ -81,21 +79,18 @@ std::string BackupNameOf(const std::string& path) {
 
 // The original stays where it is, so that a failed save still leaves the page; the backup is a
 // copy with the page's mode, owner and group, made only when no file of its name exists.
-int MakeBackup(const std::string& path) {
-    if (path.empty()) return 0;
+void MakeBackup(const std::string& path) {
+    if (path.empty()) return;
     const std::optional<std::string> page = base::FollowLinks(path);
     const std::string backup = BackupNameOf(path);
     struct stat info {};
     std::string bytes;
     if (page && ::lstat(backup.c_str(), &info) != 0 && base::ReadRegularFile(*page, bytes) == base::ReadOutcome::Read)
-        (void)base::CreateFileLike(backup, bytes, *page);   // a backup that cannot be made does not stop the save
-    return 1;
+        (void)base::CreateFileLike(backup, bytes, *page);
 }
 
-int CutToDirectory(std::string& path) {
-    if (path.empty()) return 0;
-    path = base::DirectoryOf(path);
-    return 1;
+void CutToDirectory(std::string& path) {
+    if (!path.empty()) path = base::DirectoryOf(path);
 }
 
 }   // namespace document

@@ -21,17 +21,18 @@ std::optional<std::string> ReadDocumentFile(const std::string& path);
 std::string ExpandLineEnds(std::string text);
 // Replaces the edit control's text with the file, line ends repaired, and remembers the file's
 // line ends as the ones the document goes back with.
-[[nodiscard]] int LoadDocument(platform::EditControl& edit, const std::string& path);
-[[nodiscard]] int InsertDocument(platform::EditControl& edit, const std::string& path);
+[[nodiscard]] bool LoadDocument(platform::EditControl& edit, const std::string& path);
+[[nodiscard]] bool InsertDocument(platform::EditControl& edit, const std::string& path);
 // Replaces the file through base::ReplaceFile: a failed write leaves the old file as it was, and
 // anything but a regular file at the path is refused.
-[[nodiscard]] int WriteDocumentFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool WriteDocumentFile(const std::string& path, std::string_view bytes);
 // Writes the edit control's text with the document's line ends.
-[[nodiscard]] int SaveDocument(platform::EditControl& edit, const std::string& path);
-// Copies the existing document to its backup name unless a file of that name exists.
-int MakeBackup(const std::string& path);
+[[nodiscard]] bool SaveDocument(platform::EditControl& edit, const std::string& path);
+// Copies the existing document to its backup name unless a file of that name exists. A backup
+// that cannot be made does not stop the save, so nothing is reported.
+void MakeBackup(const std::string& path);
 std::string BackupNameOf(const std::string& path);
-// The path less its last component; 0 for an empty path.
-int CutToDirectory(std::string& path);
+// The path less its last component; an empty path stays empty.
+void CutToDirectory(std::string& path);
 
 }   // namespace document

@@ -19,10 +19,10 @@ std::string readEntry(std::string_view section, std::string_view base, unsigned 
 
 }   // namespace
 
-int PushHistory(std::string_view value, std::string_view section, std::string_view base, unsigned n,
-                const std::string& settingsPath, HistoryValues values) {
+bool PushHistory(std::string_view value, std::string_view section, std::string_view base, unsigned n,
+                 const std::string& settingsPath, HistoryValues values) {
     for (unsigned i = 1; i <= n; ++i)
-        if (readEntry(section, base, i, settingsPath, values) == value) return 0;
+        if (readEntry(section, base, i, settingsPath, values) == value) return false;
     // The shift and the new entry go into the file in one write, so a value the file cannot hold
     // leaves the list as it was instead of half shifted.
     std::vector<platform::ProfileEntry> entries;
@@ -31,7 +31,7 @@ int PushHistory(std::string_view value, std::string_view section, std::string_vi
         if (!older.empty()) entries.push_back({keyOf(base, i), std::move(older)});
     }
     entries.push_back({keyOf(base, 1), std::string(value)});
-    return platform::WritePrivateProfileEntries(section, entries, settingsPath) ? 1 : 0;
+    return platform::WritePrivateProfileEntries(section, entries, settingsPath);
 }
 
 std::vector<std::string> ReadHistory(std::string_view section, std::string_view base, unsigned n,

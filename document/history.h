@@ -10,10 +10,10 @@ namespace document {
 // Dialog values are cut to 79 characters when read; lists of paths keep them whole.
 enum class HistoryValues { Cut, Whole };
 
-// Adds the value at index 1 and returns 1; returns 0, the list unchanged, when the value is already
-// in the list or the settings file cannot store it.
-int PushHistory(std::string_view value, std::string_view section, std::string_view base, unsigned n,
-                const std::string& settingsPath, HistoryValues values = HistoryValues::Cut);
+// Adds the value at index 1 and returns true; returns false, the list unchanged, when the value is
+// already in the list or the settings file cannot store it.
+bool PushHistory(std::string_view value, std::string_view section, std::string_view base, unsigned n,
+                 const std::string& settingsPath, HistoryValues values = HistoryValues::Cut);
 // Entries 1 to n - 1, most recent first, empty slots skipped.
 std::vector<std::string> ReadHistory(std::string_view section, std::string_view base, unsigned n,
                                      const std::string& settingsPath, HistoryValues values = HistoryValues::Cut);

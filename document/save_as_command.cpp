@@ -51,7 +51,7 @@ std::optional<Page> readPage(const std::string& path, std::ostream& err) {
 }
 
 // As Save As writes it: the page itself goes back with its own line ends.
-int writePage(int filter, const Page& page, const std::string& path) {
+bool writePage(int filter, const Page& page, const std::string& path) {
     if (filter == FILTER_HTML) return WriteDocumentFile(path, WithLineEnds(page.text, page.lineEnds));
     return WriteConverted(filter, page.text, path);
 }

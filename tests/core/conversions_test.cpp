@@ -233,17 +233,17 @@ TEST(ConvertForSaveAs, EachFilterItsConversion) {
 TEST(WriteConverted, WritesTheWholeConversionOrLeavesThePlaceAsItWas) {
     TempDir dir;
     const std::string page(31999, '"');   // escaped, the program is more than twice the document limit
-    ASSERT_EQ(document::WriteConverted(document::FILTER_C, page, dir.file("quotes.c")), 1);
+    ASSERT_TRUE(document::WriteConverted(document::FILTER_C, page, dir.file("quotes.c")));
     const std::string written = readFile(dir.file("quotes.c"));
     EXPECT_GT(written.size(), 64000u);
     EXPECT_EQ(written, document::SaveAsProgram(page, document::FORM_C));
 
     std::filesystem::create_directory(dir.file("taken"));
     writeFile(dir.file("taken/inside"), "kept");
-    EXPECT_EQ(document::WriteConverted(document::FILTER_PERL, page, dir.file("taken")), 0);
+    EXPECT_FALSE(document::WriteConverted(document::FILTER_PERL, page, dir.file("taken")));
     EXPECT_EQ(readFile(dir.file("taken/inside")), "kept");
-    EXPECT_EQ(document::WriteConverted(document::FILTER_UNIX, page, dir.file("missing/folder.htm")), 0);
-    EXPECT_EQ(document::WriteConverted(9, page, dir.file("unknown")), 0);
+    EXPECT_FALSE(document::WriteConverted(document::FILTER_UNIX, page, dir.file("missing/folder.htm")));
+    EXPECT_FALSE(document::WriteConverted(9, page, dir.file("unknown")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("unknown")));
 }
 

@@ -37,13 +37,13 @@ TEST(Documents, BytesSurviveLoadAndSave) {
     TempDir dir;
     const std::string bytes("\xC0\xFF\0<b>\r\n\x81", 9);
     writeFile(dir.file("in"), bytes);
-    ASSERT_EQ(document::LoadDocument(h.edit(), dir.file("in")), 1);
-    ASSERT_EQ(document::SaveDocument(h.edit(), dir.file("out")), 1);
+    ASSERT_TRUE(document::LoadDocument(h.edit(), dir.file("in")));
+    ASSERT_TRUE(document::SaveDocument(h.edit(), dir.file("out")));
     EXPECT_EQ(readFile(dir.file("out")), bytes);
-    ASSERT_EQ(document::SaveDocument(h.edit(), dir.file("out")), 1);   // replacing keeps it exact
+    ASSERT_TRUE(document::SaveDocument(h.edit(), dir.file("out")));   // replacing keeps it exact
     EXPECT_EQ(readFile(dir.file("out")), bytes);
     h.edit().setText("");
-    ASSERT_EQ(document::SaveDocument(h.edit(), dir.file("out")), 1);
+    ASSERT_TRUE(document::SaveDocument(h.edit(), dir.file("out")));
     EXPECT_EQ(readFile(dir.file("out")), "");
 }
 
@@ -58,11 +58,12 @@ TEST(Documents, DirectoryCut) {
     const std::pair<std::string, std::string> cases[] = {
         {"/home/u/page.htm", "/home/u"}, {"/page.htm", "/"}, {"page.htm", ""}, {"/web.v2/README", "/web.v2"}};
     for (auto [path, folder] : cases) {
-        EXPECT_EQ(document::CutToDirectory(path), 1);
+        document::CutToDirectory(path);
         EXPECT_EQ(path, folder);
     }
     std::string empty;
-    EXPECT_EQ(document::CutToDirectory(empty), 0);
+    document::CutToDirectory(empty);
+    EXPECT_EQ(empty, "");
 }
 
 TEST(FileUrls, StandardAndPercentEncoded) {

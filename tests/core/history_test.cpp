@@ -32,15 +32,15 @@ TEST(History, PushRules) {
     const std::string ini = dir.file("m.ini");
 
     writeFile(ini, eight());
-    EXPECT_EQ(PushHistory("v3", "HREF", "last", 8, ini), 0);
+    EXPECT_FALSE(PushHistory("v3", "HREF", "last", 8, ini));
     EXPECT_EQ(readFile(ini), eight());
-    EXPECT_EQ(PushHistory("V3", "HREF", "last", 8, ini), 1);   // case-sensitive
+    EXPECT_TRUE(PushHistory("V3", "HREF", "last", 8, ini));   // case-sensitive
     EXPECT_EQ(listOf(ReadHistory("HREF", "last", 8, ini)), "V3;v1;v2;v3;v4;v5;v6;");
-    EXPECT_EQ(PushHistory("v7", "HREF", "last", 8, ini), 0);   // stored at 8: invisible, still a duplicate
+    EXPECT_FALSE(PushHistory("v7", "HREF", "last", 8, ini));   // stored at 8: invisible, still a duplicate
 
     writeFile(ini, "");
-    EXPECT_EQ(PushHistory("a", "TEXT", "last", 0, ini), 1);
-    EXPECT_EQ(PushHistory("a", "TEXT", "last", 0, ini), 1);
+    EXPECT_TRUE(PushHistory("a", "TEXT", "last", 0, ini));
+    EXPECT_TRUE(PushHistory("a", "TEXT", "last", 0, ini));
     EXPECT_TRUE(ReadHistory("TEXT", "last", 1, ini).empty());
     EXPECT_EQ(listOf(ReadHistory("TEXT", "last", 2, ini)), "a;");
 }
@@ -52,11 +52,11 @@ TEST(History, AValueTheFileCannotHoldLeavesTheListAsItWas) {
     for (std::string_view value : {"line\nbreak", "carriage\rreturn", "ends in ^Z\x1A"}) {
         SCOPED_TRACE(testing::PrintToString(value));
         writeFile(ini, eight());
-        EXPECT_EQ(PushHistory(value, "HREF", "last", 8, ini), 0);
+        EXPECT_FALSE(PushHistory(value, "HREF", "last", 8, ini));
         EXPECT_EQ(readFile(ini), eight());
     }
     writeFile(ini, eight());
-    EXPECT_EQ(PushHistory("  blanks kept  ", "HREF", "last", 8, ini), 1);
+    EXPECT_TRUE(PushHistory("  blanks kept  ", "HREF", "last", 8, ini));
     EXPECT_EQ(ReadHistory("HREF", "last", 8, ini).at(0), "  blanks kept  ");
 }
 
@@ -66,10 +66,10 @@ TEST(History, LongValuesCutUnlessTheyArePaths) {
     const std::string longValue(100, 'p');
     PushHistory(longValue, "TEXT", "last", 8, ini);
     EXPECT_EQ(ReadHistory("TEXT", "last", 8, ini).at(0).size(), 79u);
-    EXPECT_EQ(PushHistory(longValue, "TEXT", "last", 8, ini), 1);   // the cut text never matches again
+    EXPECT_TRUE(PushHistory(longValue, "TEXT", "last", 8, ini));   // the cut text never matches again
     PushHistory(longValue, "General", "File", 5, ini, document::HistoryValues::Whole);
     EXPECT_EQ(ReadHistory("General", "File", 5, ini, document::HistoryValues::Whole).at(0), longValue);
-    EXPECT_EQ(PushHistory(longValue, "General", "File", 5, ini, document::HistoryValues::Whole), 0);
+    EXPECT_FALSE(PushHistory(longValue, "General", "File", 5, ini, document::HistoryValues::Whole));
 }
 
 TEST(Paths, NamesAndShortening) {

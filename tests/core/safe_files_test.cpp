@@ -379,7 +379,7 @@ TEST(SafeReading, AFifoNeitherHangsNorIsRead) {
 
 TEST(SafeReading, ReadsToTheEndWhateverSizeTheSystemReports) {
     Harness h;
-    ASSERT_EQ(document::LoadDocument(h.edit(), "/proc/self/status"), 1);
+    ASSERT_TRUE(document::LoadDocument(h.edit(), "/proc/self/status"));
     EXPECT_NE(h.text().find("Name:"), std::string::npos) << "a file of reported size 0 read as empty";
 }
 
