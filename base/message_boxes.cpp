@@ -11,16 +11,15 @@ std::string FormatWithArgument(std::string_view format, std::string_view argumen
     return text;
 }
 
-int WarnBox(std::string_view format, std::string_view argument) {
-    return MessageBox(FormatWithArgument(format, argument.empty() ? UNTITLED : argument), PRODUCT_NAME,
-                      MB_ICONEXCLAMATION | MB_OK);
+void WarnBox(std::string_view format, std::string_view argument) {
+    MessageBox(FormatWithArgument(format, argument.empty() ? UNTITLED : argument), PRODUCT_NAME,
+               MB_ICONEXCLAMATION | MB_OK);
 }
 
 void ShowSizeLimitMessage() { MessageBox(SIZE_LIMIT_TEXT, "Apologies but....", MB_OK); }
 
-int ShowSelectTextWarning() {
+void ShowSelectTextWarning() {
     MessageBox("This HTML constructor requires that you select text", "Marquill Warning", MB_OK);
-    return 1;
 }
 
 void ShowOutOfSpaceMessage() {

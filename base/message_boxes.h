@@ -13,9 +13,9 @@ inline constexpr const char* SIZE_LIMIT_TEXT =
 
 // Formats the one "%s" of the format with the argument ("(untitled)" when empty) and shows it
 // with the exclamation icon. The text is never cut.
-int WarnBox(std::string_view format, std::string_view argument);
+void WarnBox(std::string_view format, std::string_view argument);
 void ShowSizeLimitMessage();
-int ShowSelectTextWarning();
+void ShowSelectTextWarning();
 void ShowOutOfSpaceMessage();
 // "%s" replaced by the argument; a format without one is returned as it is.
 std::string FormatWithArgument(std::string_view format, std::string_view argument);

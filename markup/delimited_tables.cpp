@@ -25,13 +25,13 @@ document::TableTags CasedTableTags() {
     return tags;
 }
 
-int InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter, bool firstRowHeadings,
-                        bool firstColumnHeadings) {
+bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter, bool firstRowHeadings,
+                         bool firstColumnHeadings) {
     const auto bytes = document::ReadDocumentFile(path);
-    if (!bytes) return 0;
+    if (!bytes) return false;
     if (static_cast<long>(bytes->size()) + edit.length() > document::INSERT_LIMIT) {
         base::ShowSizeLimitMessage();
-        return 0;
+        return false;
     }
     const SelectionSpan selection = GetSelectionSpan(edit);
     SetSelection(edit, selection.start, selection.start);
@@ -39,14 +39,14 @@ int InsertTableFromFile(platform::EditControl& edit, const std::string& path, ch
         document::DelimitedToTable(*bytes, delimiter, firstRowHeadings, firstColumnHeadings, CasedTableTags());
     if (ReplaceSelection(edit, table) == Outcome::Refused) {
         SetSelection(edit, selection.start, selection.end);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter) {
+bool InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter) {
     const auto headings = prompts().tableHeadings();
-    if (!headings) return 1;
+    if (!headings) return true;
     return InsertTableFromFile(edit, path, delimiter, headings->firstRow, headings->firstColumn);
 }
 

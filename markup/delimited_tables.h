@@ -12,13 +12,13 @@ namespace markup {
 document::TableTags CasedTableTags();
 
 // Reads the file and inserts its table at the start of the selection, which stays behind it
-// unselected. 0 when the file could not be read or the table did not go in (the size message
+// unselected. False when the file could not be read or the table did not go in (the size message
 // when the file and the document together pass 32 000 bytes); the document is then unchanged.
-[[nodiscard]] int InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter,
-                                      bool firstRowHeadings, bool firstColumnHeadings);
+[[nodiscard]] bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter,
+                                       bool firstRowHeadings, bool firstColumnHeadings);
 
-// Asks which cells are headings, then InsertTableFromFile. Cancel inserts nothing and gives 1.
-[[nodiscard]] int InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter);
+// Asks which cells are headings, then InsertTableFromFile. Cancel inserts nothing and gives true.
+[[nodiscard]] bool InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter);
 
 // Commands 868 and 869: the file is chosen in the open dialog, starting in the OpenPath folder
 // with all files listed; "Could not translate file %s!" when the table was not made.

@@ -73,11 +73,11 @@ void CreateEditorFont(platform::EditControl& edit) {
     edit.setFont(base::app().editorFont);
 }
 
-int ChooseEditorFont() {
+bool ChooseEditorFont() {
     const auto chosen = platform::ui().chooseFont(base::app().editorFont);
-    if (!chosen) return 0;
+    if (!chosen) return false;
     base::app().editorFont = *chosen;
-    return 1;
+    return true;
 }
 
 void ApplyEditorFont(platform::EditControl& edit) {

@@ -11,8 +11,8 @@ namespace settings {
 // The stored font, or the system's fixed-width font when no face is stored; a face that is not
 // installed, or a height of 0 or of more than 500 pixels, gives that font at 10 points.
 void CreateEditorFont(platform::EditControl& edit);
-// Non-zero when the user chose a font; it is then the editor's font description.
-int ChooseEditorFont();
+// True when the user chose a font; it is then the editor's font description.
+[[nodiscard]] bool ChooseEditorFont();
 // Shows the description's font in the edit control and stores it.
 void ApplyEditorFont(platform::EditControl& edit);
 std::intptr_t FontCommand(std::intptr_t lParam);

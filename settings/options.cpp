@@ -79,7 +79,7 @@ constexpr std::size_t OPTION_VALUE_BUFFER = 8;   // seven characters and the ter
 
 }   // namespace
 
-int LoadOptions() {
+void LoadOptions() {
     base::AppState& state = base::app();
     for (const OptionKey& key : OPTION_KEYS) {
         const std::string value = platform::GetPrivateProfileString(SECTION, key.readAs, key.default_,
@@ -90,17 +90,15 @@ int LoadOptions() {
     if (state.options.LogFileBool)
         state.options.LogFileString =
             platform::GetPrivateProfileString(SECTION, "LogFileString", "", state.settingsPath);
-    return 1;
 }
 
-int SaveOptions() {
+void SaveOptions() {
     const base::AppState& state = base::app();
     for (const WrittenKey& key : WRITTEN_KEYS)
         platform::WritePrivateProfileString(SECTION, key.writtenAs, std::to_string(state.options.*key.field),
                                             state.settingsPath);
     if (state.options.LogFileBool)
         platform::WritePrivateProfileString(SECTION, "LogFileString", state.options.LogFileString, state.settingsPath);
-    return 1;
 }
 
 std::intptr_t OptionsCommand(std::intptr_t) {

@@ -70,15 +70,15 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 }   // namespace
 
-int NewFromTemplate() {
+bool NewFromTemplate() {
     const auto chosen = document::ChooseOpenFile(TemplateFolder(), 0);
-    if (!chosen) return 0;
+    if (!chosen) return false;
     if (!document::LoadDocument(*app().editWindow, chosen->path)) {
         WarnBox("Could not read file %s!", chosen->title);
-        return 0;
+        return false;
     }
     app().lineEnds = LineEnds::CrLf;   // a new page, whatever line ends its template has
-    return 1;
+    return true;
 }
 
 std::intptr_t NewDocumentCommand(std::intptr_t) {

@@ -14,7 +14,7 @@ std::intptr_t InsertFileCommand(std::intptr_t);
 std::intptr_t PrintCommand(std::intptr_t);
 std::intptr_t ExitCommand(std::intptr_t);
 std::intptr_t OpenRecentCommand(std::intptr_t entry);
-// Loads a template chosen in the template folder; 1 when the document was replaced.
-int NewFromTemplate();
+// Loads a template chosen in the template folder; true when the document was replaced.
+[[nodiscard]] bool NewFromTemplate();
 
 }   // namespace shell
