@@ -9,10 +9,10 @@ std::string_view baseNameOf(std::string_view path) {
     return path.substr(0, dot);
 }
 
-int FileToTextName(std::string_view path, std::string& out, std::int64_t n) {
-    if (path.empty()) return 0;
+bool FileToTextName(std::string_view path, std::string& out, std::int64_t n) {
+    if (path.empty()) return false;
     out.assign(baseNameOf(path));
     out += std::to_string(n);
     out += ".htm";
-    return 1;
+    return true;
 }

@@ -9,6 +9,6 @@
 // at the start of the file name is no extension.
 std::string_view baseNameOf(std::string_view path);
 
-// Builds the name of piece n into out and returns 1; returns 0 and builds nothing when the
-// path is empty.
-int FileToTextName(std::string_view path, std::string& out, std::int64_t n);
+// Builds the name of piece n into out and returns true; returns false and builds nothing when
+// the path is empty.
+[[nodiscard]] bool FileToTextName(std::string_view path, std::string& out, std::int64_t n);

@@ -50,7 +50,7 @@ public:
 private:
     void startNext() {
         finish();
-        if (FileToTextName(input_, name_, ++number_) == 0 || isInput(name_, input_) || !writer_.create(name_))
+        if (!FileToTextName(input_, name_, ++number_) || isInput(name_, input_) || !writer_.create(name_))
             errorfile(name_);
         std::printf("\t%s \n", name_.c_str());
         room_ = size_;
