@@ -7,10 +7,33 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "base/descriptor.h"
 
 namespace base {
+namespace {
+
+// Reads into the bytes as far as the limit; the buffer grows only for what the system did not report.
+ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::size_t limit) {
+    constexpr std::size_t CHUNK = 1 << 16;
+    std::size_t filled = 0;
+    bytes.resize(std::min(reported + 1, limit));   // one more: a file that grew shows at once
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled >= limit) return ReadOutcome::TooLarge;
+            bytes.resize(std::min(filled + std::max(CHUNK, filled / 2), limit));
+        }
+        const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) return ReadOutcome::Failed;
+        if (got > 0) filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return ReadOutcome::Read;
+}
+
+}   // namespace
 
 ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::size_t limit) {
     bytes.clear();
@@ -22,14 +45,16 @@ ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::si
     if (!file.valid()) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     if (::fstat(file.get(), &status) != 0) return ReadOutcome::Failed;
     if (!S_ISREG(status.st_mode)) return ReadOutcome::NotRegular;
-    char chunk[16384];
-    while (bytes.size() < limit) {
-        const ssize_t got = ::read(file.get(), chunk, std::min(sizeof chunk, limit - bytes.size()));
-        if (got == 0) return ReadOutcome::Read;
-        if (got < 0 && errno != EINTR) return ReadOutcome::Failed;
-        if (got > 0) bytes.append(chunk, static_cast<std::size_t>(got));
+    const auto reported = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    if (reported >= limit) return ReadOutcome::TooLarge;
+    ReadOutcome outcome = ReadOutcome::Failed;
+    try {
+        outcome = readAll(file.get(), bytes, reported, limit);
+    } catch (const std::bad_alloc&) {
+        outcome = ReadOutcome::OutOfMemory;
     }
-    return ReadOutcome::Read;
+    if (outcome != ReadOutcome::Read) std::string().swap(bytes);
+    return outcome;
 }
 
 }   // namespace base

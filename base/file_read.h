@@ -7,11 +7,14 @@
 
 namespace base {
 
-enum class ReadOutcome { Read, Missing, NotRegular, Failed };
+enum class ReadOutcome { Read, Missing, NotRegular, Failed, TooLarge, OutOfMemory };
 
-// Reads a regular file to its end, or to its first `limit` bytes when it is longer; the size the
-// system reports is not trusted (files under /proc report 0). Anything that is not a regular
-// file once its links are followed is refused before it is opened for reading.
+// Reads a regular file to its end when it is shorter than `limit` bytes: TooLarge, with nothing
+// read, when the system reports `limit` bytes or more, or when reading reaches them. The size
+// the system reports is taken as the buffer's first size but not trusted (files under /proc
+// report 0; a file can grow while it is read). OutOfMemory when the bytes do not fit in memory.
+// Anything that is not a regular file once its links are followed is refused before it is
+// opened for reading.
 [[nodiscard]] ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes,
                                           std::size_t limit = std::numeric_limits<std::size_t>::max());
 

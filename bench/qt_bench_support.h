@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "base/size_rule.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/scintilla_edit.h"
@@ -33,7 +34,7 @@ inline platform::qt::ScintillaEdit& control() {
     startApplication();
     static platform::qt::ScintillaEdit* edit = [] {
         auto* e = new platform::qt::ScintillaEdit(nullptr, resources::ACCELERATORS);
-        e->setLimit(platform::EDIT_TEXT_LIMIT);
+        e->setLimit(base::sizeRule().editLimit);
         return e;
     }();
     return *edit;

@@ -6,25 +6,42 @@
 #include "base/app_state.h"
 #include "base/atomic_file.h"
 #include "base/file_read.h"
+#include "base/memory.h"
 #include "base/message_boxes.h"
 #include "base/paths.h"
+#include "base/size_rule.h"
 #include "document/line_ends.h"
 
 namespace document {
 
-ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes) {
-    // Read to the end, as far as the limit, whatever size the system reports.
-    if (base::ReadRegularFile(path, bytes, READ_LIMIT) != base::ReadOutcome::Read) return ReadResult::Unreadable;
-    return static_cast<long>(bytes.size()) >= READ_LIMIT ? ReadResult::TooLarge : ReadResult::Read;
+std::int64_t ReportedSize(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+}
+
+ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes, std::int64_t limit) {
+    // Besides the bytes read, the control holds the text and a style for each byte.
+    constexpr std::int64_t COPIES_HELD = 3;
+    const std::optional<std::int64_t> free = base::AvailableMemory();
+    if (free && ReportedSize(path) > *free / COPIES_HELD) return ReadResult::OutOfMemory;
+    switch (base::ReadRegularFile(path, bytes, static_cast<std::size_t>(limit))) {
+    case base::ReadOutcome::Read: return ReadResult::Read;
+    case base::ReadOutcome::TooLarge: return ReadResult::TooLarge;
+    case base::ReadOutcome::OutOfMemory: return ReadResult::OutOfMemory;
+    default: return ReadResult::Unreadable;
+    }
+}
+
+void ShowReadFailure(ReadResult result, const std::string& path) {
+    if (result == ReadResult::TooLarge) base::ShowFileTooLarge(path, ReportedSize(path));
+    if (result == ReadResult::OutOfMemory) base::ShowFileOutOfMemory(path, ReportedSize(path));
 }
 
 std::optional<std::string> ReadDocumentFile(const std::string& path) {
     std::string bytes;
-    switch (ReadDocumentBytes(path, bytes)) {
-    case ReadResult::Read: return bytes;
-    case ReadResult::TooLarge: base::ShowSizeLimitMessage(); return std::nullopt;
-    case ReadResult::Unreadable: return std::nullopt;
-    }
+    const ReadResult result = ReadDocumentBytes(path, bytes, base::sizeRule().readBelow);
+    if (result == ReadResult::Read) return bytes;
+    ShowReadFailure(result, path);
     return std::nullopt;
 }
 
@@ -55,8 +72,8 @@ bool InsertDocument(platform::EditControl& edit, const std::string& path) {
     auto bytes = ReadDocumentFile(path);
     if (!bytes) return false;
     const std::string text = ExpandLineEnds(std::move(*bytes));
-    if (static_cast<long>(text.size()) + edit.length() > INSERT_LIMIT) {
-        base::ShowSizeLimitMessage();
+    if (static_cast<std::int64_t>(text.size()) + edit.length() > base::sizeRule().documentAtMost) {
+        base::ShowFileTooLarge(path, static_cast<std::int64_t>(text.size()) + edit.length());
         return false;
     }
     const platform::Selection s = edit.selection();

@@ -1,6 +1,7 @@
 // Moving documents between files and the edit control: load, insert, save, backup.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +10,17 @@
 
 namespace document {
 
-inline constexpr long READ_LIMIT = 32000;     // a file is read only when shorter than this
-inline constexpr long INSERT_LIMIT = 32000;   // the document's length after an insertion
-
-enum class ReadResult { Read, Unreadable, TooLarge };
-// The whole file into bytes when it is a regular file shorter than 32 000 bytes; shows nothing.
-ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes);
-// The whole file when it is shorter than 32 000 bytes; the size message when it is not.
+enum class ReadResult { Read, Unreadable, TooLarge, OutOfMemory };
+// The whole file into bytes when it is a regular file shorter than the limit (base::SizeRule's
+// readBelow) and fits in memory; shows nothing.
+ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes, std::int64_t limit);
+// The whole file when the size rule lets it be read; the message of a file too large, or of one
+// that does not fit in memory, when it does not.
 std::optional<std::string> ReadDocumentFile(const std::string& path);
+// The size the system reports for the file; 0 when it reports none.
+std::int64_t ReportedSize(const std::string& path);
+// Shows the message of a read that failed for the file's size or for memory; nothing for others.
+void ShowReadFailure(ReadResult result, const std::string& path);
 // A CR put in front of every LF that does not follow one.
 std::string ExpandLineEnds(std::string text);
 // Replaces the edit control's text with the file, line ends repaired, and remembers the file's

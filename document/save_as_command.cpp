@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/message_boxes.h"
+#include "base/size_rule.h"
 #include "document/conversions.h"
 #include "document/document_file.h"
 #include "document/line_ends.h"
@@ -40,11 +41,13 @@ struct Page {
     base::LineEnds lineEnds;
 };
 
-// The page as Open reads it: refused at the size limit, line ends repaired and remembered.
+// The page as Open reads it, line ends repaired and remembered. A conversion is no editor: only
+// the largest page the editor could hold, or memory, limits it.
 std::optional<Page> readPage(const std::string& path, std::ostream& err) {
     std::string bytes;
-    const ReadResult result = ReadDocumentBytes(path, bytes);
-    if (result == ReadResult::TooLarge) err << base::SIZE_LIMIT_TEXT << '\n';
+    const ReadResult result = ReadDocumentBytes(path, bytes, base::LARGEST_PAGE + 1);
+    if (result == ReadResult::TooLarge) err << base::FileTooLargeText(path, ReportedSize(path)) << '\n';
+    if (result == ReadResult::OutOfMemory) err << base::FileOutOfMemoryText(path, ReportedSize(path)) << '\n';
     if (result != ReadResult::Read) return std::nullopt;
     const base::LineEnds ends = LineEndsOf(bytes);
     return Page{ExpandLineEnds(std::move(bytes)), ends};

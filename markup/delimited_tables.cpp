@@ -3,6 +3,7 @@
 
 #include "base/app_state.h"
 #include "base/message_boxes.h"
+#include "base/size_rule.h"
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
 #include "markup/prompts.h"
@@ -29,8 +30,9 @@ bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, c
                          bool firstColumnHeadings) {
     const auto bytes = document::ReadDocumentFile(path);
     if (!bytes) return false;
-    if (static_cast<long>(bytes->size()) + edit.length() > document::INSERT_LIMIT) {
-        base::ShowSizeLimitMessage();
+    const std::int64_t together = static_cast<std::int64_t>(bytes->size()) + edit.length();
+    if (together > base::sizeRule().documentAtMost) {
+        base::ShowFileTooLarge(path, together);
         return false;
     }
     const SelectionSpan selection = GetSelectionSpan(edit);

@@ -13,7 +13,7 @@ document::TableTags CasedTableTags();
 
 // Reads the file and inserts its table at the start of the selection, which stays behind it
 // unselected. False when the file could not be read or the table did not go in (the size message
-// when the file and the document together pass 32 000 bytes); the document is then unchanged.
+// when the file and the document together pass the size rule); the document is then unchanged.
 [[nodiscard]] bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter,
                                        bool firstRowHeadings, bool firstColumnHeadings);
 

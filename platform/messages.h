@@ -45,7 +45,4 @@ using base::MB_OK;
 using base::MB_YESNO;
 using base::MB_YESNOCANCEL;
 
-// The edit control's text limit and the documents' size limit.
-inline constexpr int EDIT_TEXT_LIMIT = 64000;
-
 }   // namespace platform

@@ -3,6 +3,7 @@
 
 #include "base/app_state.h"
 #include "base/message_boxes.h"
+#include "base/size_rule.h"
 #include "document/date_text.h"
 #include "markup/selection.h"
 #include "platform/platform.h"
@@ -13,8 +14,6 @@ namespace shell {
 
 using namespace base;
 namespace {
-
-constexpr int SELECT_ALL_END = 0x7FFF;
 
 platform::EditControl& edit() { return *app().editWindow; }
 
@@ -46,7 +45,7 @@ std::intptr_t DeleteCommand(std::intptr_t) {
 }
 
 std::intptr_t SelectAllCommand(std::intptr_t) {
-    edit().setSelection(0, SELECT_ALL_END);
+    edit().setSelection(0, sizeRule().selectAllEnd);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "base/commands.h"
 #include "base/message_boxes.h"
 #include "base/paths.h"
+#include "base/size_rule.h"
 #include "dialogs/dialog_prompts.h"
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
@@ -53,6 +54,16 @@ private:
 };
 EditNotifications editNotifications;
 
+// The edit control's own limit follows the size rule: set at creation, and again as soon as a
+// command has changed the option, so that the change holds without a restart.
+int followedEditLimit = 0;
+void followSizeRule() {
+    const int limit = sizeRule().editLimit;
+    if (limit == followedEditLimit || !app().editWindow) return;
+    followedEditLimit = limit;
+    app().editWindow->setLimit(limit);
+}
+
 void removeOptionalMenus(MenuBar& menu) {
     const Options& o = app().options;
     if (o.JavaMenu) menu.removePopup(resources::MENU_JAVA);
@@ -82,12 +93,13 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     const std::string wrap = GetPrivateProfileString("General", "WordWrap", "n", s.settingsPath, 2);
     s.editWindow = &window.createEditControl(wrap.empty() || wrap[0] != 'n');
     s.editWindow->setListener(&editNotifications);
-    s.editWindow->setLimit(EDIT_TEXT_LIMIT);
     document::InitFileDialogs();
     settings::CreateEditorFont(*s.editWindow);
     markup::InitColourChooser();
     markup::installPrompts(&dialogs::dialogPrompts());
     settings::LoadOptions();
+    followedEditLimit = 0;
+    followSizeRule();
     settings::CreateToolbar(window);
     window.menuBar() = resources::mainMenu();
     removeOptionalMenus(window.menuBar());
@@ -222,7 +234,9 @@ std::intptr_t SendCommand(int number, std::intptr_t lParam) {
 
 // Every message may change what the status bar shows: the document, its name or its state.
 std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    followSizeRule();
     const std::intptr_t result = dispatch(window, message, wParam, lParam);
+    followSizeRule();
     UpdateStatusLine();
     return result;
 }

@@ -34,6 +34,10 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
         const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     }
+    if (options.memoryLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(options.memoryLimit), static_cast<rlim_t>(options.memoryLimit)};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+    }
     std::vector<char*> args = pointersTo(argv);
     if (options.environment) {
         std::vector<char*> env = pointersTo(*options.environment);

@@ -11,6 +11,7 @@ struct ChildOptions {
     std::string workingFolder;                             // empty: the test's own
     std::optional<std::vector<std::string>> environment;   // none: the test's own
     long fileSizeLimit = -1;                               // bytes a file may grow to; -1: no limit
+    long memoryLimit = -1;                                 // bytes of address space; -1: no limit
     int stopAfterMs = -1;                                  // a child still running then gets SIGTERM; -1: wait
 };
 

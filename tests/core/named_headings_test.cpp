@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/commands.h"
+#include "base/size_rule.h"
 #include "markup/name_anchors.h"
 #include "platform/messages.h"
 #include "tests/core/harness.h"
@@ -255,7 +256,7 @@ TEST(NameHeadings, EmptyDocumentCancelAndNoRoom) {
     EXPECT_TRUE(cancelled.platform.cursorChanges.empty());
 
     // The anchors do not fit in the control: none goes in, the document stays as it was.
-    const std::string full = "<H1>a</H1><H1>b</H1>" + std::string(platform::EDIT_TEXT_LIMIT - 40, 'x');
+    const std::string full = "<H1>a</H1><H1>b</H1>" + std::string(base::sizeRule().editLimit - 40, 'x');
     Harness noRoom(full);
     allLevels(noRoom.platform);
     noRoom.command(NAME_HEADINGS);

@@ -18,18 +18,16 @@ using testing_support::writeFile;
 
 namespace {
 
-constexpr const char* SIZE_TEXT =
-    "I am sorry but I am too small to open files bigger than 32k. Please use pagesnip (supplied) to cut up this "
-    "file.\n";
-
 // Runs marquill in the folder with no display in its environment.
-ChildResult saveAs(const TempDir& folder, const std::vector<std::string>& arguments, long fileSizeLimit = -1) {
+ChildResult saveAs(const TempDir& folder, const std::vector<std::string>& arguments, long fileSizeLimit = -1,
+                   long memoryLimit = -1) {
     std::vector<std::string> argv{MARQUILL_PROGRAM, "--save-as"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     ChildOptions options;
     options.workingFolder = folder.path().string();
     options.environment = {"PATH=/usr/bin:/bin", "HOME=" + folder.path().string()};
     options.fileSizeLimit = fileSizeLimit;
+    options.memoryLimit = memoryLimit;
     return runChild(argv, options);
 }
 
@@ -59,19 +57,39 @@ TEST(SaveAsCommandLine, EachFormWritesWhatSaveAsWrites) {
     EXPECT_EQ(readFile(dir.file("page.txt")), "\"#\" $x @y 50% it's\r\nb\r\nend");
 }
 
-TEST(SaveAsCommandLine, SizeLimitOfOpening) {
+// A conversion is no editor: the editor's size limit does not hold for it, only the largest page
+// and the memory there is, each refused with a message naming the file and its size.
+TEST(SaveAsCommandLine, PagesOfAnySize) {
     TempDir dir;
-    writeFile(dir.file("largest.htm"), std::string(31999, '"'));
-    writeFile(dir.file("big.htm"), std::string(32000, 'a'));
-    const ChildResult largest = saveAs(dir, {"c", "largest.htm", "largest.c"});
-    EXPECT_EQ(largest.exitCode, 0);
-    EXPECT_EQ(readFile(dir.file("largest.c")), document::SaveAsProgram(std::string(31999, '"'), document::FORM_C));
+    writeFile(dir.file("big.htm"), std::string(32000, '"'));
+    const ChildResult big = saveAs(dir, {"c", "big.htm", "big.c"});
+    EXPECT_EQ(big.exitCode, 0);
+    EXPECT_EQ(readFile(dir.file("big.c")), document::SaveAsProgram(std::string(32000, '"'), document::FORM_C));
 
-    const ChildResult big = saveAs(dir, {"unix", "big.htm", "big.out"});
-    EXPECT_EQ(big.exitCode, 1);
-    EXPECT_EQ(big.err, std::string(SIZE_TEXT) + "Could not read file big.htm!\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("big.out")));
+    // Files that take no room on the disk: holes read as zero bytes.
+    writeFile(dir.file("huge.htm"), "");
+    std::filesystem::resize_file(dir.file("huge.htm"), (1ULL << 31) + 1);
+    const ChildResult huge = saveAs(dir, {"unix", "huge.htm", "huge.out"});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_EQ(huge.err,
+              "The file huge.htm (2 147 483 649 bytes) is too large to open. The editor holds pages of up to "
+              "2 147 483 647 bytes.\nCould not read file huge.htm!\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("huge.out")));
 }
+
+#if !defined(__SANITIZE_ADDRESS__)   // the sanitizer's own mappings need more address space than the limit
+TEST(SaveAsCommandLine, APageThatDoesNotFitInMemory) {
+    TempDir dir;
+    writeFile(dir.file("wide.htm"), "");
+    std::filesystem::resize_file(dir.file("wide.htm"), 1L << 30);
+    const ChildResult wide = saveAs(dir, {"html", "wide.htm", "wide.out"}, -1, 768L << 20);
+    EXPECT_EQ(wide.exitCode, 1);
+    EXPECT_EQ(wide.err,
+              "There is not enough memory to open the file wide.htm (1 073 741 824 bytes).\nCould not read file "
+              "wide.htm!\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("wide.out")));
+}
+#endif
 
 TEST(SaveAsCommandLine, ReadAndWriteFailures) {
     struct Case {
