@@ -11,13 +11,6 @@
 
 namespace relay {
 
-namespace {
-
-// A message that grows past this without its NUL is garbage; it is dropped.
-constexpr std::size_t MAX_MESSAGE = 16u << 20;
-
-}   // namespace
-
 bool DevTools::send(const std::string& message, Clock::time_point deadline) {
     std::size_t done = 0;
     while (done < message.size()) {
@@ -40,8 +33,7 @@ bool DevTools::readSome() {
     for (;;) {
         const ssize_t n = read(fromBrowser_, chunk, sizeof chunk);
         if (n > 0) {
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-            if (buffer_.size() > MAX_MESSAGE && buffer_.find('\0') == std::string::npos) buffer_.clear();
+            reader_.append(std::string_view(chunk, static_cast<std::size_t>(n)));
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -51,39 +43,28 @@ bool DevTools::readSome() {
     }
 }
 
-std::optional<std::string> DevTools::nextMessage() {
-    const std::size_t end = buffer_.find('\0');
-    if (end == std::string::npos) return std::nullopt;
-    std::string message = buffer_.substr(0, end);
-    buffer_.erase(0, end + 1);
-    return message;
-}
-
 bool DevTools::drain() {
     if (closed_) return false;
     const bool open = readSome();
-    while (nextMessage()) {}
+    while (reader_.next()) {}
     return open;
 }
 
-std::optional<Json> DevTools::call(std::string_view method, std::string_view params, std::string_view sessionId,
+std::optional<Json> DevTools::call(std::string_view method, const Json& params, std::string_view sessionId,
                                    Clock::time_point deadline) {
     if (closed_) return std::nullopt;
     const long id = nextId_++;
-    std::string message = "{\"id\":" + std::to_string(id) + ",\"method\":" + QuoteJson(method);
-    if (!params.empty()) message += ",\"params\":" + std::string(params);
-    if (!sessionId.empty()) message += ",\"sessionId\":" + QuoteJson(sessionId);
-    message += "}";
-    message += '\0';
-    if (!send(message, deadline)) return std::nullopt;
+    Json message = {{"id", id}, {"method", method}};
+    if (!params.is_null()) message["params"] = params;
+    if (!sessionId.empty()) message["sessionId"] = sessionId;
+    if (!send(WriteJson(message) + '\0', deadline)) return std::nullopt;
     for (;;) {
-        while (const auto text = nextMessage()) {
+        while (const auto text = reader_.next()) {
             const auto parsed = ParseJson(*text);
-            const Json* answerId = parsed ? parsed->member("id") : nullptr;
-            if (!answerId || answerId->kind != Json::Kind::Number || answerId->number != static_cast<double>(id))
-                continue;
-            const Json* result = parsed->member("result");
-            if (!result || parsed->member("error")) return std::nullopt;
+            const Json* answerId = parsed ? MemberOf(*parsed, "id") : nullptr;
+            if (!answerId || !answerId->is_number_integer() || answerId->get<long>() != id) continue;
+            const Json* result = MemberOf(*parsed, "result");
+            if (!result || MemberOf(*parsed, "error")) return std::nullopt;
             return *result;
         }
         if (closed_ || !platform::WaitForDescriptor(fromBrowser_, POLLIN, deadline)) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "json.h"
+#include "message_reader.h"
 
 namespace relay {
 
@@ -18,9 +19,10 @@ public:
     // toBrowser is written, fromBrowser read; both are non-blocking and stay owned by the caller.
     DevTools(int toBrowser, int fromBrowser) : toBrowser_(toBrowser), fromBrowser_(fromBrowser) {}
 
-    // The result of one call (params and sessionId may be empty), or nothing when the browser
-    // gave no answer before the deadline, answered with an error, or the pipe broke.
-    std::optional<Json> call(std::string_view method, std::string_view params, std::string_view sessionId,
+    // The result of one call (params null for none, sessionId empty for the browser's own), or
+    // nothing when the browser gave no answer before the deadline, answered with an error, or
+    // the pipe broke.
+    std::optional<Json> call(std::string_view method, const Json& params, std::string_view sessionId,
                              Clock::time_point deadline);
     // Reads and drops whatever the browser has written; false once the browser closed its end.
     bool drain();
@@ -28,12 +30,11 @@ public:
 
 private:
     bool send(const std::string& message, Clock::time_point deadline);
-    // Reads what is there into the buffer; false on end of file or a read error.
+    // Reads what is there into the reader; false on end of file or a read error.
     bool readSome();
-    std::optional<std::string> nextMessage();
 
     int toBrowser_, fromBrowser_;
-    std::string buffer_;
+    MessageReader reader_;
     long nextId_ = 1;
     bool closed_ = false;
 };

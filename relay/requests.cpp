@@ -13,24 +13,24 @@ struct Page {
 
 std::vector<Page> pagesOf(DevTools& browser, Clock::time_point deadline) {
     std::vector<Page> pages;
-    const auto result = browser.call("Target.getTargets", "", "", deadline);
-    const Json* targets = result ? result->member("targetInfos") : nullptr;
-    if (!targets || targets->kind != Json::Kind::Array) return pages;
-    for (const Json& target : targets->items)
-        if (target.stringOf("type") == "page")
-            pages.push_back({target.stringOf("targetId"), target.stringOf("url"), target.stringOf("title")});
+    const auto result = browser.call("Target.getTargets", nullptr, "", deadline);
+    const Json* targets = result ? MemberOf(*result, "targetInfos") : nullptr;
+    if (!targets || !targets->is_array()) return pages;
+    for (const Json& target : *targets)
+        if (StringOf(target, "type") == "page")
+            pages.push_back({StringOf(target, "targetId"), StringOf(target, "url"), StringOf(target, "title")});
     return pages;
 }
 
 std::string_view withoutFragment(std::string_view url) { return url.substr(0, url.find('#')); }
 
 bool reloadPage(DevTools& browser, const Page& page, Clock::time_point deadline) {
-    const auto attached = browser.call("Target.attachToTarget",
-                                       "{\"targetId\":" + QuoteJson(page.id) + ",\"flatten\":true}", "", deadline);
-    const std::string session = attached ? attached->stringOf("sessionId") : std::string();
+    const auto attached =
+        browser.call("Target.attachToTarget", {{"targetId", page.id}, {"flatten", true}}, "", deadline);
+    const std::string session = attached ? StringOf(*attached, "sessionId") : std::string();
     if (session.empty()) return false;
-    const bool reloaded = browser.call("Page.reload", "{\"ignoreCache\":true}", session, deadline).has_value();
-    (void)browser.call("Target.detachFromTarget", "{\"sessionId\":" + QuoteJson(session) + "}", "", deadline);
+    const bool reloaded = browser.call("Page.reload", {{"ignoreCache", true}}, session, deadline).has_value();
+    (void)browser.call("Target.detachFromTarget", {{"sessionId", session}}, "", deadline);
     return reloaded;
 }
 
@@ -48,8 +48,7 @@ std::string AnswerRequest(DevTools& browser, std::string_view request, Clock::ti
     const std::string_view verb = request.substr(0, blank);
     const std::string_view url = blank == std::string_view::npos ? std::string_view() : request.substr(blank + 1);
     if (verb == "open" && !url.empty()) {
-        const bool opened =
-            browser.call("Target.createTarget", "{\"url\":" + QuoteJson(url) + "}", "", deadline).has_value();
+        const bool opened = browser.call("Target.createTarget", {{"url", url}}, "", deadline).has_value();
         return opened ? "opened\n" : "failed\n";
     }
     if (verb == "reload" && !url.empty()) {

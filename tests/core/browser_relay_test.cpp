@@ -163,19 +163,27 @@ TEST(BrowserRelay, RefusesAFolderThatOthersMayEnter) {
 TEST(BrowserRelay, ReadsTheProtocolsJson) {
     struct Case {
         const char* rule;
-        std::string_view text;
+        std::string text;
         bool valid;
         std::string url;
     };
-    static const std::string tooDeep = std::string(100, '[') + std::string(100, ']');
+    std::string manyValues = "[";
+    for (int i = 0; i < 300000; ++i) manyValues += "0,";
+    manyValues.back() = ']';
     const Case cases[] = {
         {"escapes and a surrogate pair", R"({"url":"a\"b\\c\/d\u00e9\ud83d\ude00"})", true,
          "a\"b\\c/d\xC3\xA9\xF0\x9F\x98\x80"},
         {"blanks around everything", " { \"url\" : \"x\" , \"n\" : [ 1 , -2.5e3 , true , null ] } ", true, "x"},
         {"trailing garbage", R"({"url":"x"} junk)", false, ""},
         {"a control character in a string", "{\"url\":\"a\nb\"}", false, ""},
-        {"an unpaired surrogate", R"({"url":"\ud83dx"})", true, "\xED\xA0\xBDx"},
-        {"nesting deeper than a message needs", tooDeep, false, ""},
+        {"a lone high surrogate", R"({"url":"\ud83dx"})", true, "\xEF\xBF\xBDx"},
+        {"a high surrogate before another escape", R"({"url":"\ud83d\u0041\ud83d"})", true,
+         "\xEF\xBF\xBD"
+         "A\xEF\xBF\xBD"},
+        {"a lone low surrogate", R"({"url":"\ude00\ud83d\ude00"})", true, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {"an escaped backslash before u is no escape", R"({"url":"\\ud83d"})", true, "\\ud83d"},
+        {"nesting deeper than a message needs", std::string(100, '[') + std::string(100, ']'), false, ""},
+        {"more values than a message needs", "{\"url\":\"x\",\"n\":" + manyValues + "}", false, ""},
         {"a cut message", R"({"url":"x)", false, ""},
     };
     for (const Case& c : cases) {
@@ -183,10 +191,14 @@ TEST(BrowserRelay, ReadsTheProtocolsJson) {
         const auto parsed = relay::ParseJson(c.text);
         ASSERT_EQ(parsed.has_value(), c.valid);
         if (c.valid) {
-            EXPECT_EQ(parsed->stringOf("url"), c.url);
+            EXPECT_EQ(relay::StringOf(*parsed, "url"), c.url);
         }
     }
-    EXPECT_EQ(relay::QuoteJson("a\"\\\n\x01"), R"("a\"\\\u000a\u0001")");
+}
+
+TEST(BrowserRelay, WritesOnlyValidUtf8) {
+    EXPECT_EQ(relay::WriteJson("a\"\\\n\x01"), R"("a\"\\\n\u0001")");
+    EXPECT_EQ(relay::WriteJson("caf\xE9 \xC3\xA9 \xF0\x9F"), "\"caf\xEF\xBF\xBD \xC3\xA9 \xEF\xBF\xBD\"");
 }
 
 }   // namespace

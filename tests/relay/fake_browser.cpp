@@ -51,32 +51,33 @@ std::string targetsAnswer(const std::vector<Page>& pages) {
     std::string infos = "{\"targetId\":\"UI\",\"type\":\"browser_ui\",\"title\":\"\",\"url\":\"chrome://ui\"}";
     for (const Page& page : pages)
         infos +=
-            ",{\"targetId\":" + relay::QuoteJson(page.id) +
-            ",\"type\":\"page\",\"title\":\"A \\\"quoted\\\" \\u00e9\\tpage\",\"url\":" + relay::QuoteJson(page.url) +
+            ",{\"targetId\":" + relay::WriteJson(page.id) +
+            ",\"type\":\"page\",\"title\":\"A \\\"quoted\\\" \\u00e9\\tpage\",\"url\":" + relay::WriteJson(page.url) +
             ",\"attached\":false}";
     return "{\"targetInfos\":[" + infos + "]}";
 }
 
 void answer(const relay::Json& message, std::vector<Page>& pages) {
-    const relay::Json* id = message.member("id");
-    if (!id) return;
-    const std::string reply = "{\"id\":" + std::to_string(static_cast<long>(id->number));
-    const std::string method = message.stringOf("method");
-    const relay::Json* params = message.member("params");
+    const relay::Json* id = relay::MemberOf(message, "id");
+    if (!id || !id->is_number_integer()) return;
+    const std::string reply = "{\"id\":" + std::to_string(id->get<long>());
+    const std::string method = relay::StringOf(message, "method");
+    const relay::Json* params = relay::MemberOf(message, "params");
     // Events before answers, as the browser sends them.
     writeMessage("{\"method\":\"Target.targetInfoChanged\",\"params\":{}}");
     if (method == "Target.getTargets") {
         writeMessage(reply + ",\"result\":" + targetsAnswer(pages) + "}");
     } else if (method == "Target.attachToTarget" && params) {
-        writeMessage(reply + ",\"result\":{\"sessionId\":\"S-" + params->stringOf("targetId") + "\"}}");
+        writeMessage(reply + ",\"result\":{\"sessionId\":\"S-" + relay::StringOf(*params, "targetId") + "\"}}");
     } else if (method == "Page.reload") {
-        const std::string target = message.stringOf("sessionId").substr(2);
+        const std::string target = relay::StringOf(message, "sessionId").substr(2);
         for (const Page& page : pages)
             if (page.id == target) logLine("reload " + page.url);
-        writeMessage(reply + ",\"result\":{},\"sessionId\":" + relay::QuoteJson(message.stringOf("sessionId")) + "}");
+        writeMessage(reply + ",\"result\":{},\"sessionId\":" + relay::WriteJson(relay::StringOf(message, "sessionId")) +
+                     "}");
     } else if (method == "Target.createTarget" && params) {
-        pages.push_back({"P" + std::to_string(pages.size() + 1), params->stringOf("url")});
-        logLine("created " + params->stringOf("url"));
+        pages.push_back({"P" + std::to_string(pages.size() + 1), relay::StringOf(*params, "url")});
+        logLine("created " + relay::StringOf(*params, "url"));
         writeMessage(reply + ",\"result\":{\"targetId\":\"" + pages.back().id + "\"}}");
     } else if (method == "Target.detachFromTarget") {
         writeMessage(reply + ",\"result\":{}}");
