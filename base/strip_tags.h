@@ -9,7 +9,5 @@ namespace base {
 // The text less every stretch from a '<' up to and including the next '>'. Nothing else counts:
 // a '>' outside a tag stays, a '<' with no later '>' drops the rest, entities stay as written.
 std::string StripTags(std::string_view text);
-// The same, appended to out.
-void AppendStripped(std::string& out, std::string_view text);
 
 }   // namespace base

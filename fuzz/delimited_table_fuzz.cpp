@@ -1,5 +1,5 @@
-// Delimited text to table: its one pass with eight-byte copies against fields split out first and
-// the table written from them, with tag texts of every length.
+// Delimited text to table: its one pass against fields split out first and the table written
+// from them, with tag texts of every length.
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// The list maker: its word-at-a-time item building against a line-by-line one.
+// The list maker against a line-by-line statement of its rule.
 #include <cstdlib>
 #include <string>
 

@@ -1,4 +1,4 @@
-// Tag stripping: the block-wise rule against a character-by-character one, whole and in chunks.
+// Tag stripping against a character-by-character statement of the rule.
 #include <cstdlib>
 #include <string>
 
@@ -29,10 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = input.rest();
     const std::string stripped = base::StripTags(text);
     if (stripped != plainRule(text)) std::abort();
-    // Appending to text already there keeps that text and adds the same result.
-    std::string out = "kept";
-    base::AppendStripped(out, text);
-    if (out != "kept" + stripped) std::abort();
     (void)cut;
     return 0;
 }

@@ -22,10 +22,8 @@ Outcome wrapSized(platform::EditControl& edit, const std::string& opening, std::
     const SelectionSpan s = GetSelectionSpan(edit);
     if (WarnsForEmptySelection(s)) return SelectTextWarning();
     const TextEncoding encoding = EncodingOf(edit);
-    ConstructBuffer construct;
     return ReplaceAndSelect(
-        edit, s,
-        SurroundSelectedText(construct, edit, s, ApplyTagCase(opening, encoding), ApplyTagCase(closing, encoding)));
+        edit, s, SurroundSelectedText(edit, s, ApplyTagCase(opening, encoding), ApplyTagCase(closing, encoding)));
 }
 
 // Each character of the text in its own FONT tag, the size moving along the curve.

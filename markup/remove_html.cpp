@@ -8,9 +8,7 @@ namespace markup {
 Outcome RemoveHTML(platform::EditControl& edit) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (!s.selected()) return SelectTextWarning();
-    ConstructBuffer kept;
-    base::AppendStripped(kept.text(), CopySelectedText(edit, s));
-    return ReplaceSelection(edit, kept.text());
+    return ReplaceSelection(edit, base::StripTags(CopySelectedText(edit, s)));
 }
 
 }   // namespace markup

@@ -20,28 +20,9 @@ std::string CopySelectedText(const EditControl& edit, const SelectionSpan& selec
     return edit.textRange(selection.start, selection.end);
 }
 
-namespace {
-
-std::string& keptStorage() {
-    static std::string kept;
-    return kept;
-}
-
-}   // namespace
-
-ConstructBuffer::ConstructBuffer() {
-    text_.swap(keptStorage());
-    text_.clear();
-}
-
-// A buffer opened while another is open starts without storage; the larger storage is kept.
-ConstructBuffer::~ConstructBuffer() {
-    if (text_.capacity() > keptStorage().capacity()) text_.swap(keptStorage());
-}
-
-std::string_view SurroundSelectedText(ConstructBuffer& construct, const EditControl& edit,
-                                      const SelectionSpan& selection, std::string_view before, std::string_view after) {
-    std::string& text = construct.text();
+std::string SurroundSelectedText(const EditControl& edit, const SelectionSpan& selection, std::string_view before,
+                                 std::string_view after) {
+    std::string text;
     text.reserve(before.size() + static_cast<std::size_t>(selection.end - selection.start) + after.size());
     text.append(before).append(CopySelectedText(edit, selection)).append(after);
     return text;

@@ -30,25 +30,9 @@ std::string DocumentText(const platform::EditControl& edit);
 // The selected text; empty when nothing is selected.
 std::string CopySelectedText(const platform::EditControl& edit, const SelectionSpan& selection);
 
-// The storage a command builds its construct in, handed on from one command to the next: a
-// construct the size of the document takes no fresh allocation each time. Freed right after
-// the write, it would let the allocator give memory back to the system that the next write
-// has to fault in again.
-class ConstructBuffer {
-public:
-    ConstructBuffer();   // empty
-    ~ConstructBuffer();
-    ConstructBuffer(const ConstructBuffer&) = delete;
-    ConstructBuffer& operator=(const ConstructBuffer&) = delete;
-    std::string& text() { return text_; }
-
-private:
-    std::string text_;
-};
-
-// The selected text between before and after, built in the buffer.
-std::string_view SurroundSelectedText(ConstructBuffer& construct, const platform::EditControl& edit,
-                                      const SelectionSpan& selection, std::string_view before, std::string_view after);
+// The selected text between before and after.
+std::string SurroundSelectedText(const platform::EditControl& edit, const SelectionSpan& selection,
+                                 std::string_view before, std::string_view after);
 
 // start == end places the caret; the control brings the selection into view.
 void SetSelection(platform::EditControl& edit, int start, int end);

@@ -36,8 +36,7 @@ Outcome wrap(platform::EditControl& edit, const std::string& opening, const std:
         return InsertPlain(edit, emptyPair(opening, tag));
     }
     const Wrapping w = wrappingOf(opening, tag, flags);
-    ConstructBuffer construct;
-    return ReplaceAndSelect(edit, s, SurroundSelectedText(construct, edit, s, w.before, w.after));
+    return ReplaceAndSelect(edit, s, SurroundSelectedText(edit, s, w.before, w.after));
 }
 
 }   // namespace
@@ -76,16 +75,13 @@ Outcome WrapTagPair(platform::EditControl& edit, std::string_view outerName, std
     }
     const Wrapping in = wrappingOf(inner, inner, flags);
     const Wrapping out = wrappingOf(outer, outer, flags);
-    ConstructBuffer construct;
-    return ReplaceAndSelect(edit, s,
-                            SurroundSelectedText(construct, edit, s, out.before + in.before, in.after + out.after));
+    return ReplaceAndSelect(edit, s, SurroundSelectedText(edit, s, out.before + in.before, in.after + out.after));
 }
 
 Outcome WrapComment(platform::EditControl& edit) {
     const SelectionSpan s = GetSelectionSpan(edit);
     if (WarnsForEmptySelection(s)) return SelectTextWarning();
-    ConstructBuffer construct;
-    return ReplaceAndSelect(edit, s, SurroundSelectedText(construct, edit, s, "<!--- ", " --->"));
+    return ReplaceAndSelect(edit, s, SurroundSelectedText(edit, s, "<!--- ", " --->"));
 }
 
 Outcome InsertTitleHeading(platform::EditControl& edit) {

@@ -203,8 +203,8 @@ int ReplaceNext(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
 int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
     if (request.findWhat->empty()) return 0;
     const std::string with = replacementOf(edit, request);
-    markup::ConstructBuffer construct;
-    const std::optional<Replaced> replaced = replacedText(construct.text(), edit, searchPos, request, with);
+    std::string result;
+    const std::optional<Replaced> replaced = replacedText(result, edit, searchPos, request, with);
     if (!replaced) return 0;
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
@@ -214,7 +214,7 @@ int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
     // caret's line is laid out.
     if (replaced->replacements > 0) {
         const int caret = static_cast<int>(replaced->caret);
-        if (!edit.replaceRange(0, static_cast<int>(replaced->length), construct.text(), {caret, caret})) return 1;
+        if (!edit.replaceRange(0, static_cast<int>(replaced->length), result, {caret, caret})) return 1;
         select(edit, replaced->caret, replaced->caret);
         searchPos = static_cast<std::uint32_t>(replaced->caret);
     }

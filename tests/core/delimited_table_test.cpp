@@ -128,8 +128,7 @@ TEST(DelimitedToTable, QuotedFieldsInCommaMode) {
     }
 }
 
-// Fields of every length around the eight bytes looked at and the sixteen copied at a time, each
-// special byte after them.
+// Fields of every length up to twenty, each special byte after them.
 TEST(DelimitedToTable, FieldsOfEveryLength) {
     for (std::size_t length = 0; length <= 20; ++length) {
         SCOPED_TRACE(length);

@@ -91,8 +91,7 @@ TEST(NameHeadings, NamesEachHeadingAfterItsText) {
     }
 }
 
-// The scan tests sixteen places at a time: a tag found at every offset within those sixteen, and
-// in the last bytes that are looked at one by one.
+// The tags are found at every offset from the text's start and up to its last bytes.
 TEST(NameHeadings, FindsTheTagsAtEveryOffset) {
     for (std::size_t pad = 0; pad < 20; ++pad) {
         const std::string lead(pad, 'x');

@@ -30,8 +30,8 @@ TEST(StripTags, DropsEachStretchFromLessThanToTheNextGreaterThan) {
     }
 }
 
-// Long texts go through the block-wise path; every length, offset and tag boundary must give
-// the bytes of the plain rule.
+// Random texts of every length and tag density give the bytes of the rule stated a character at
+// a time.
 TEST(StripTags, LongTextsGiveTheBytesOfThePlainRule) {
     const auto plainRule = [](std::string_view text) {
         std::string kept;
