@@ -127,13 +127,13 @@ int HeadingNamer::moved(int offset) const {
     return moved;
 }
 
-int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level) {
+Outcome NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level) {
     if (text.empty()) {
         base::MessageBox("There is no text", "Error in HTML Definition", base::MB_OK);
-        return 1;
+        return Outcome::Warned;
     }
     namer.nameLevel(level);
-    return 0;
+    return Outcome::Done;
 }
 
 Outcome NameHeadings(platform::EditControl& edit) {

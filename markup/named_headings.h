@@ -64,8 +64,8 @@ private:
     mutable bool sorted_ = true;
 };
 
-// Names the headings of one level. An empty text gives "There is no text" and 1; otherwise 0.
-int NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level);
+// Names the headings of one level. An empty text gives "There is no text" and Warned.
+Outcome NameHeadingLevel(HeadingNamer& namer, std::string_view text, int level);
 
 // Asks for the levels, then NameHeadingRange.
 Outcome NameHeadings(platform::EditControl& edit);
