@@ -28,14 +28,12 @@ std::string SettingsPathFor(const std::string& programPath) {
     return (folderOfSettings / "marquill.ini").string();
 }
 
-int LoadCtl3d() {
+bool LoadCtl3d() {
     app().ctl3dLoaded = platform::ui().applyDialogStyle();
-    if (!app().ctl3dLoaded) {
+    if (!app().ctl3dLoaded)
         platform::ui().messageBox("CTL3D.DLL must be present", "Error Box",
                                   platform::MB_ICONEXCLAMATION | platform::MB_OK);
-        return 0;
-    }
-    return 1;
+    return app().ctl3dLoaded;
 }
 
 void FreeCtl3d() { app().ctl3dLoaded = false; }
