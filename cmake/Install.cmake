@@ -13,7 +13,7 @@ endforeach()
 set(marquill_desktop_id org.example.marquill)
 configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/${marquill_desktop_id}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/share/metainfo/${marquill_desktop_id}.metainfo.xml @ONLY)
-foreach(page marquill pagesnip)
+foreach(page marquill pagesnip marquill-relay)
   configure_file(${CMAKE_SOURCE_DIR}/resources/man/${page}.1.in ${CMAKE_BINARY_DIR}/share/man/man1/${page}.1 @ONLY)
 endforeach()
 
@@ -25,4 +25,4 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/marquill-48.png DESTINATION sh
         RENAME marquill.png)
 install(FILES ${CMAKE_BINARY_DIR}/share/metainfo/${marquill_desktop_id}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/share/man/man1/marquill.1 ${CMAKE_BINARY_DIR}/share/man/man1/pagesnip.1
-        DESTINATION share/man/man1)
+              ${CMAKE_BINARY_DIR}/share/man/man1/marquill-relay.1 DESTINATION share/man/man1)

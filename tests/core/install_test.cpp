@@ -53,7 +53,8 @@ TEST_F(Install, EveryFileInItsPlace) {
          {"bin/marquill", "bin/pagesnip", "bin/marquill-relay", "share/applications/org.example.marquill.desktop",
           "share/icons/hicolor/scalable/apps/marquill.svg", "share/icons/hicolor/48x48/apps/marquill.png",
           "share/metainfo/org.example.marquill.metainfo.xml", "share/man/man1/marquill.1", "share/man/man1/pagesnip.1",
-          "share/marquill/help/marquill.html", "share/marquill/template/initial.htm"})
+          "share/man/man1/marquill-relay.1", "share/marquill/help/marquill.html",
+          "share/marquill/template/initial.htm"})
         EXPECT_TRUE(std::filesystem::is_regular_file(file(path))) << path;
     EXPECT_EQ(pngSize(readFile(file("share/icons/hicolor/48x48/apps/marquill.png"))), std::make_pair(48, 48));
     EXPECT_NE(readFile(file("share/icons/hicolor/scalable/apps/marquill.svg")).find("<svg"), std::string::npos);
