@@ -61,6 +61,11 @@ public:
 
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
+    // The save point: the text as its file holds it. Undo back to it leaves the text unchanged
+    // from the file; a change made after undoing past it loses it. A new text is at its save point.
+    virtual void setSavePoint() = 0;
+    virtual void forgetSavePoint() = 0;   // the file now holds no text of the undo history
+    virtual bool atSavePoint() const = 0;
     // Changes between begin and end are taken back by one undo. Groups nest.
     virtual void beginUndoGroup() = 0;
     virtual void endUndoGroup() = 0;

@@ -1,4 +1,4 @@
-// Undo and the clipboard, Select All, Time/Date, Word Wrap and Help.
+// Undo and the clipboard, Select All, Time/Date and Help.
 #include "shell/edit_commands.h"
 
 #include "base/app_state.h"
@@ -7,7 +7,6 @@
 #include "document/date_text.h"
 #include "markup/selection.h"
 #include "platform/platform.h"
-#include "platform/profile.h"
 #include "shell/data_folders.h"
 
 namespace shell {
@@ -51,14 +50,6 @@ std::intptr_t SelectAllCommand(std::intptr_t) {
 
 std::intptr_t TimeDateCommand(std::intptr_t) {
     markup::InsertPlain(edit(), document::CurrentDateText());
-    return 0;
-}
-
-std::intptr_t WordWrapCommand(std::intptr_t) {
-    const std::string& settings = app().settingsPath;
-    const std::string wrap = platform::GetPrivateProfileString("General", "WordWrap", "n", settings, 2);
-    platform::WritePrivateProfileString("General", "WordWrap", (!wrap.empty() && wrap[0] == 'n') ? "y" : "n", settings);
-    WarnBox("Please restart Marquill for changes to take effect", "");
     return 0;
 }
 

@@ -12,7 +12,6 @@ std::intptr_t PasteCommand(std::intptr_t);
 std::intptr_t DeleteCommand(std::intptr_t);
 std::intptr_t SelectAllCommand(std::intptr_t);
 std::intptr_t TimeDateCommand(std::intptr_t);
-std::intptr_t WordWrapCommand(std::intptr_t);
 std::intptr_t HelpCommand(std::intptr_t);
 
 }   // namespace shell

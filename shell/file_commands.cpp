@@ -19,6 +19,7 @@
 #include "platform/profile.h"
 #include "shell/data_folders.h"
 #include "shell/main_title.h"
+#include "shell/modified_mark.h"
 #include "shell/open_document.h"
 #include "shell/wndproc.h"
 
@@ -88,7 +89,7 @@ std::intptr_t NewDocumentCommand(std::intptr_t) {
         s.currentPath.clear();
         s.currentTitle.clear();
         UpdateMainTitle(s.currentTitle);
-        s.modified = 0;
+        MarkUnmodified();
     }
     return 0;
 }
@@ -116,7 +117,7 @@ std::intptr_t SaveCommand(std::intptr_t) {
         WarnBox("Could not write file %s", s.currentTitle);
         return 0;
     }
-    s.modified = 0;
+    MarkUnmodified();
     sendRecentFiles(true);
     document::LogActivity(s.currentPath, "Saved");
     if (s.options.Reload) SendCommand(CMD_BROWSER_RELOAD);
@@ -144,9 +145,9 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
     }
     // A conversion written over the page's own file leaves the page itself unsaved.
     if (filter == document::FILTER_HTML)
-        s.modified = 0;
+        MarkUnmodified();
     else if (overwritesPage)
-        s.modified = 1;
+        MarkUnsaved();
     s.lastDirectory = s.pickedPath;
     document::CutToDirectory(s.lastDirectory);
     WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);
@@ -188,7 +189,7 @@ std::intptr_t OpenRecentCommand(std::intptr_t entry) {
         s.currentTitle = document::FileNameOf(s.currentPath);
     }
     UpdateMainTitle(s.currentTitle);
-    s.modified = 0;
+    MarkUnmodified();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "document/document_file.h"
 #include "platform/profile.h"
 #include "shell/main_title.h"
+#include "shell/modified_mark.h"
 
 namespace shell {
 
@@ -27,7 +28,7 @@ void OpenPickedDocument() {
         document::LogActivity(s.currentPath, "Opened");
     }
     UpdateMainTitle(s.currentTitle);
-    s.modified = 0;
+    MarkUnmodified();
 }
 
 }   // namespace shell

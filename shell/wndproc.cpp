@@ -24,6 +24,7 @@
 #include "shell/command_registry.h"
 #include "shell/find_replace.h"
 #include "shell/main_title.h"
+#include "shell/modified_mark.h"
 #include "shell/open_document.h"
 #include "shell/status_line.h"
 #include "shell/view_commands.h"
@@ -90,8 +91,7 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     AppState& s = app();
     s.mainWindow = &window;
     window.acceptFiles(true);
-    const std::string wrap = GetPrivateProfileString("General", "WordWrap", "n", s.settingsPath, 2);
-    s.editWindow = &window.createEditControl(wrap.empty() || wrap[0] != 'n');
+    s.editWindow = &window.createEditControl(WordWrapSetting());
     s.editWindow->setListener(&editNotifications);
     document::InitFileDialogs();
     settings::CreateEditorFont(*s.editWindow);
@@ -113,13 +113,22 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
 
 void editNotification(int code) {
     switch (code) {
-    case EN_UPDATE:
-        app().modified = 1;
-        ++app().revision;
-        break;
+    case EN_UPDATE: NoteTextChange(); break;
     case EN_ERRSPACE:
     case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;
     default: break;
+    }
+}
+
+// One rule for the Edit items, whether a menu item or a toolbar button carries them.
+bool editCommandEnabled(const EditControl& edit, int command) {
+    switch (command) {
+    case CMD_UNDO: return edit.canUndo();
+    case CMD_PASTE: return edit.clipboardHasText();
+    default: {
+        const Selection s = edit.selection();
+        return s.start != s.end;   // Cut, Copy and Delete
+    }
     }
 }
 
@@ -127,10 +136,8 @@ void initMenuPopup(MainWindow& window, int position) {
     MenuBar& menu = window.menuBar();
     EditControl& edit = *app().editWindow;
     if (position == resources::MENU_EDIT) {
-        const Selection s = edit.selection();
-        menu.enableCommand(CMD_UNDO, edit.canUndo());
-        menu.enableCommand(CMD_PASTE, edit.clipboardHasText());
-        for (int c : {CMD_CUT, CMD_COPY, CMD_DELETE}) menu.enableCommand(c, s.start != s.end);
+        for (int c : {CMD_UNDO, CMD_CUT, CMD_COPY, CMD_PASTE, CMD_DELETE})
+            menu.enableCommand(c, editCommandEnabled(edit, c));
         // The Search submenu opens only from the Edit popup; its items follow the find dialog.
         for (int c : {CMD_FIND, CMD_FIND_NEXT, CMD_REPLACE}) menu.enableCommand(c, app().findDialog == nullptr);
     }
@@ -177,14 +184,13 @@ void layoutEditWindow(MainWindow& window) {
         window.placeEditControl(0, TOOLBAR_THICKNESS, size.width, size.height - TOOLBAR_THICKNESS);
 }
 
-// The buttons follow the selection and the modified flag while the bar shows.
+// The buttons follow the selection, the clipboard and the modified flag while the bar shows.
 void UpdateToolbarButtons() {
     const AppState& s = app();
     if (!s.options.ToolbarView || !s.windowPainted || !s.toolbarWindow || !s.editWindow) return;
     const Selection selection = s.editWindow->selection();
     const bool selected = selection.start != selection.end;
-    settings::SetToolbarButton(CMD_CUT, selected);
-    settings::SetToolbarButton(CMD_COPY, selected);
+    for (int c : {CMD_CUT, CMD_COPY, CMD_PASTE}) settings::SetToolbarButton(c, editCommandEnabled(*s.editWindow, c));
     if (s.options.WarningSelectArea || selected)
         for (int c : {CMD_ANCHOR_HREF, CMD_ANCHOR_NAME, CMD_TABLE, CMD_TABLE_ROW, CMD_TABLE_DATA, CMD_TABLE_HEAD,
                       CMD_UNORDERED, CMD_ORDERED, CMD_BOLD, CMD_ITALICS, CMD_PARAGRAPH, CMD_H1, CMD_H2, CMD_H3})

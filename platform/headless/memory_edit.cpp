@@ -19,6 +19,7 @@ void MemoryEdit::setText(std::string_view text) {
     selection_ = {};
     caret_ = 0;
     undo_.clear();
+    savePoint_ = 0;
     groupRemembered_ = false;
 }
 
@@ -49,6 +50,8 @@ void MemoryEdit::remember() {
         if (groupRemembered_) return;
         groupRemembered_ = true;
     }
+    // A change made after undoing past the save point leaves it behind for good.
+    if (savePoint_ && *savePoint_ > undo_.size()) savePoint_.reset();
     undo_.push_back({text_, selection_, caret_});
 }
 

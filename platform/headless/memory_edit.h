@@ -1,6 +1,8 @@
 // The edit control in plain C++: the document in memory, for the behaviour tests.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
 
     bool canUndo() const override { return !undo_.empty(); }
     void undo() override;
+    void setSavePoint() override { savePoint_ = undo_.size(); }
+    void forgetSavePoint() override { savePoint_.reset(); }
+    bool atSavePoint() const override { return savePoint_ == undo_.size(); }
     void beginUndoGroup() override;
     void endUndoGroup() override;
 
@@ -65,6 +70,7 @@ private:
     Selection selection_;
     int caret_ = 0;
     std::vector<Snapshot> undo_;
+    std::optional<std::size_t> savePoint_ = 0;   // how many undo steps the file's text lies back
     int groupDepth_ = 0;
     bool groupRemembered_ = false;
     int limit_ = 30000;

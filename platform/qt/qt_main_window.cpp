@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -119,6 +120,8 @@ QtMainWindow::QtMainWindow(const WindowClass& windowClass) : MainWindow(windowCl
     resize(800, 600);
     makeAccelerators();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &QtMainWindow::commitData);
+    // Another program's copy changes what Paste can do: the toolbar hears of it at once.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &QtMainWindow::scheduleIdle);
 }
 
 QtMainWindow::~QtMainWindow() = default;

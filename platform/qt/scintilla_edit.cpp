@@ -198,7 +198,8 @@ void ScintillaEdit::setText(std::string_view text) {
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(held.size()), held.data());
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);   // the new text is its save point
+    savePointKept_ = true;
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_BEGINUNDOACTION);
     enforcing_ = true;
     SendScintilla(SCI_GOTOPOS, 0UL);
@@ -351,6 +352,13 @@ void ScintillaEdit::undo() {
     QsciScintilla::undo();
 }
 
+void ScintillaEdit::setSavePoint() {
+    SendScintilla(SCI_SETSAVEPOINT);
+    savePointKept_ = true;
+}
+
+bool ScintillaEdit::atSavePoint() const { return savePointKept_ && SendScintilla(SCI_GETMODIFY) == 0; }
+
 void ScintillaEdit::redo() {
     Batch batch(*this);
     QsciScintilla::redo();
@@ -421,6 +429,11 @@ void ScintillaEdit::modified(int type, const char* text, int bytes, int token) {
         return;
     }
     if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0 || bytes <= 0 || reencoding_) return;
+    if ((type & SC_MOD_DELETETEXT) != 0 && !fitPending_) {
+        fitPending_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { fitScrollWidth(); }, Qt::QueuedConnection);
+    }
     if ((type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) == 0 && !utf8_) undecided_ = true;
     noteChange();
 }
@@ -453,6 +466,20 @@ void ScintillaEdit::deliver() {
         outOfSpace_ = false;
         if (listener_) listener_->editOutOfSpace();
     }
+}
+
+// The scroll width only grows as lines are drawn. After a deletion it starts again from what the
+// view shows now, so it shrinks to the longest line drawn from then on, as after a load; the view
+// keeps its horizontal place.
+void ScintillaEdit::fitScrollWidth() {
+    fitPending_ = false;
+    if (wrapMode() != WrapNone) return;
+    long textStart = SendScintilla(SCI_GETMARGINLEFT) + SendScintilla(SCI_GETMARGINRIGHT);
+    const long margins = SendScintilla(SCI_GETMARGINS);
+    for (long margin = 0; margin < margins; ++margin)
+        textStart += SendScintilla(SCI_GETMARGINWIDTHN, static_cast<unsigned long>(margin));
+    const long shown = SendScintilla(SCI_GETXOFFSET) + viewport()->width() - textStart;
+    SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(std::max(1L, shown)));
 }
 
 // An edit of the control's own that leaves a Windows-1252 text valid UTF-8 makes it UTF-8: the

@@ -66,6 +66,9 @@ public:
 
     bool canUndo() const override;
     void undo() override;
+    void setSavePoint() override;
+    void forgetSavePoint() override { savePointKept_ = false; }
+    bool atSavePoint() const override;
     void redo() override;
     void beginUndoGroup() override;
     void endUndoGroup() override;
@@ -95,6 +98,7 @@ private:
     class Batch;
 
     void modified(int type, const char* text, int bytes, int token);
+    void fitScrollWidth();
     void noteChange();
     void refuse();
     void deliver();
@@ -128,6 +132,8 @@ private:
     int undoDepth_ = 0;
     bool changed_ = false;
     bool outOfSpace_ = false;
+    bool fitPending_ = false;     // a deletion may have shortened the longest line
+    bool savePointKept_ = true;   // Scintilla's save point still names the file's text
 };
 
 }   // namespace platform::qt

@@ -26,14 +26,22 @@ TEST(EditCommands, TimeDateGoesInFrontOfTheSelection) {
     EXPECT_EQ(caret.editState(), "xThu Jul 04 09:05:03 1996|");
 }
 
-TEST(EditCommands, WordWrapToggles) {
+// The control switches at once, the item shows the state, and the key keeps it for the next start.
+TEST(EditCommands, WordWrapSwitchesAtOnce) {
     Harness h;
+    const auto checked = [&] { return h.window.menuBar().findCommand(base::CMD_WORD_WRAP)->checked; };
+    EXPECT_FALSE(checked());
     h.command(base::CMD_WORD_WRAP);
     EXPECT_EQ(h.settings(), "[General]\r\nWordWrap=y\r\n");
+    EXPECT_TRUE(h.edit().wordWrap());
+    EXPECT_TRUE(checked());
     h.command(base::CMD_WORD_WRAP);
     EXPECT_EQ(h.settings(), "[General]\r\nWordWrap=n\r\n");
-    EXPECT_EQ(h.messageTexts(), (std::vector<std::string>(2, "Please restart Marquill for changes to take effect")));
     EXPECT_FALSE(h.edit().wordWrap());
+    EXPECT_FALSE(checked());
+    EXPECT_TRUE(h.messageTexts().empty());
+    Harness wrapped("", "[General]\r\nWordWrap=y\r\n");
+    EXPECT_TRUE(wrapped.window.menuBar().findCommand(base::CMD_WORD_WRAP)->checked);
 }
 
 TEST(EditCommands, SelectAllStopsAt32767) {

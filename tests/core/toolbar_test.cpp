@@ -2,6 +2,7 @@
 // the selection and the modified flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/app_state.h"
@@ -126,6 +127,7 @@ TEST(Toolbar, ButtonsFollowTheSelectionAndTheModifiedFlag) {
          false, warnUnselected},
         {"a modified document enables Save", "", "[ab]", "[ab]", true, {}},
     };
+    platform::headless::MemoryEdit::clipboard() = "x";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         Harness h(c.before, c.settings);
@@ -139,6 +141,26 @@ TEST(Toolbar, ButtonsFollowTheSelectionAndTheModifiedFlag) {
         std::sort(actual.begin(), actual.end());
         EXPECT_EQ(actual, expected);
     }
+}
+
+// Paste, Cut and Copy are greyed on the bar exactly when Edit greys their items.
+TEST(Toolbar, EditButtonsFollowTheEditMenusRule) {
+    for (const char* clipboard : {"", "x"}) {
+        for (const char* picture : {"a|b", "[ab]"}) {
+            SCOPED_TRACE(std::string(picture) + ", clipboard \"" + clipboard + "\"");
+            platform::headless::MemoryEdit::clipboard() = clipboard;
+            Harness h(picture);
+            idle(h);
+            h.send(platform::WM_INITMENUPOPUP, 0, 1);
+            const std::vector<int> onBar = greyed(h);
+            for (int c : {CMD_CUT, CMD_COPY, CMD_PASTE}) {
+                const bool barGreyed = std::find(onBar.begin(), onBar.end(), c) != onBar.end();
+                EXPECT_EQ(barGreyed, !h.window.menuBar().findCommand(c)->enabled) << c;
+            }
+            EXPECT_EQ(std::find(onBar.begin(), onBar.end(), CMD_PASTE) != onBar.end(), *clipboard == '\0');
+        }
+    }
+    platform::headless::MemoryEdit::clipboard().clear();
 }
 
 TEST(Toolbar, NoUpdatesBeforeTheFirstPaint) {

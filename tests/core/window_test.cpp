@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/app_state.h"
+#include "base/commands.h"
 #include "base/message_boxes.h"
 #include "platform/message_params.h"
 #include "platform/messages.h"
@@ -180,6 +181,49 @@ TEST(Window, FailedSaveCancelsTheClose) {
     EXPECT_FALSE(h.window.destroyed);
     EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm");
     EXPECT_EQ(base::app().modified, 1);
+}
+
+// The modified mark follows whether the text differs from the file: undo or redo back to the
+// text last loaded or saved clears it, and closing then asks nothing. Steps: a letter is typed,
+// U undoes, S saves, C saves a conversion over the page's own file.
+TEST(Window, TheModifiedMarkFollowsTheSavePoint) {
+    struct Case {
+        const char* rule;
+        const char* steps;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"typing, then undo back to the loaded text", "xyUU", false},
+        {"undo short of the loaded text", "xyU", true},
+        {"undo back to the saved text", "xSyU", false},
+        {"undo past the saved text", "xSyUU", true},
+        {"a new change after undoing past the saved text", "xSUz", true},
+        {"and undoing it again: the file holds x", "xSUzU", true},
+        {"a conversion written over the file: no text of the history is the file's", "xSyCU", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        TempDir files;
+        writeFile(files.file("page.htm"), "ab");
+        Harness h("", "", files.file("page.htm"));
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'U') {
+                h.command(base::CMD_UNDO);
+            } else if (*step == 'S') {
+                h.command(base::CMD_SAVE);
+            } else if (*step == 'C') {
+                h.platform.fileAnswers.push_back({true, files.file("page.htm"), 3});   // UNIX Format
+                h.command(base::CMD_SAVE_AS);
+            } else {
+                h.edit().type(std::string(1, *step));
+            }
+        }
+        EXPECT_EQ(base::app().modified, c.modified ? 1 : 0);
+        EXPECT_EQ(h.window.statusLine.modified, c.modified ? "Modified" : "");
+        h.platform.messageAnswers = {IDCANCEL};
+        h.send(WM_CLOSE);
+        EXPECT_EQ(h.window.destroyed, !c.modified);
+    }
 }
 
 TEST(Window, UnmodifiedClosesAndEndsSessionWithoutAsking) {

@@ -197,6 +197,47 @@ TYPED_TEST(EditConformance, UndoGroupsNestAndTakeBackAsOne) {
     EXPECT_EQ(this->edit->text(), "new");
 }
 
+// The save point is the text the file holds: undo back to it is there again, a change made
+// after undoing past it loses it, and a forgotten one is never reached.
+TYPED_TEST(EditConformance, UndoReachesTheSavePointUntilItIsLost) {
+    EditControl& control = *this->edit;
+    const auto typeAtEnd = [&](std::string_view text) {
+        this->select(control.length(), control.length());
+        control.replaceSelection(text);
+    };
+    this->load("ab");
+    EXPECT_TRUE(control.atSavePoint());
+    typeAtEnd("c");
+    EXPECT_FALSE(control.atSavePoint());
+    control.undo();
+    EXPECT_TRUE(control.atSavePoint());
+
+    typeAtEnd("c");
+    control.setSavePoint();
+    {
+        platform::UndoGroup group(control);
+        typeAtEnd("d");
+        typeAtEnd("e");
+    }
+    EXPECT_FALSE(control.atSavePoint());
+    control.undo();
+    EXPECT_TRUE(control.atSavePoint());
+    control.undo();
+    EXPECT_FALSE(control.atSavePoint());
+    typeAtEnd("x");   // "abx": the saved "abc" is no longer in the history
+    control.undo();
+    EXPECT_EQ(control.text(), "ab");
+    EXPECT_FALSE(control.atSavePoint());
+
+    control.setSavePoint();
+    typeAtEnd("y");
+    control.forgetSavePoint();
+    control.undo();
+    EXPECT_FALSE(control.atSavePoint());
+    this->load("new");
+    EXPECT_TRUE(control.atSavePoint());
+}
+
 struct LinesCase {
     std::string text;
     std::vector<std::string> lines;

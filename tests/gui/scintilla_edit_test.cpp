@@ -226,17 +226,41 @@ TEST_F(ScintillaEditTest, AnOwnEditThatLeavesValidUtf8ShowsItAsUtf8) {
     EXPECT_EQ(shown(), QString::fromUtf8("Ã©€"));
 }
 
-// The scroll range follows the longest line, not a fixed width.
+// The scroll range follows the longest line, not a fixed width, after loads and after edits.
 TEST_F(ScintillaEditTest, TheHorizontalScrollBarFollowsTheLongestLine) {
     edit.show();
     const auto range = [&] { return edit.horizontalScrollBar()->maximum(); };
+    const auto settled = [&] {
+        QApplication::processEvents();
+        edit.viewport()->repaint();
+    };
     load("short\r\nlines");
-    edit.viewport()->repaint();
+    settled();
     EXPECT_EQ(range(), 0);
     load(std::string(300, 'x'));
-    edit.viewport()->repaint();
+    settled();
     EXPECT_TRUE(QTest::qWaitFor([&] { return range() > 0; }, 2000));   // widened a moment after the paint
     load("short again");
-    edit.viewport()->repaint();
+    settled();
     EXPECT_EQ(range(), 0);
+
+    load("short\r\n" + std::string(300, 'x'));
+    settled();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return range() > 0; }, 2000));
+    ASSERT_TRUE(edit.replaceRange(7, 307, "tiny", {0, 0}));
+    settled();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return range() == 0; }, 2000));
+
+    // Scrolled to the end of a long line, shortening another leaves the view where it is.
+    load(std::string(300, 'x') + "\r\n" + std::string(300, 'y'));
+    edit.setSelection(300, 300);
+    settled();
+    const int scrolled = edit.horizontalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    edit.setSelection(302, 602);
+    edit.replaceSelection("");
+    edit.setSelection(300, 300);
+    settled();
+    EXPECT_EQ(edit.horizontalScrollBar()->value(), scrolled);
+    EXPECT_GT(range(), 0);
 }

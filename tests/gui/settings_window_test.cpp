@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -118,6 +119,21 @@ TEST_F(SettingsWindowTest, AToolbarClickInsertsItsMarkupAndAGreyedButtonDoesNoth
     EXPECT_EQ(window->edit()->text(), "ab<BR>");
     QApplication::processEvents();
     EXPECT_TRUE(button(12)->isEnabled());   // Save follows the modified flag
+}
+
+// Paste is greyed on the bar while the clipboard holds no text, as Edit > Paste is.
+TEST_F(SettingsWindowTest, PasteIsGreyedWhileTheClipboardHoldsNoText) {
+    start();
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    EXPECT_FALSE(button(base::CMD_PASTE)->isEnabled());
+    openedPopup(*window, "&Edit");
+    EXPECT_FALSE(window->actionFor(base::CMD_PASTE)->isEnabled());
+    QApplication::clipboard()->setText("<B>");
+    QApplication::processEvents();
+    EXPECT_TRUE(button(base::CMD_PASTE)->isEnabled());
+    QTest::mouseClick(button(base::CMD_PASTE), Qt::LeftButton);
+    EXPECT_EQ(window->edit()->text(), "<B>");
 }
 
 TEST_F(SettingsWindowTest, PicturesAreDrawnAtTheScreensDensity) {

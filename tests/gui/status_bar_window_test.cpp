@@ -93,14 +93,22 @@ TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
     auto opened = openWindow("");
     QAction* numbers = opened->actionFor(base::CMD_LINE_NUMBERS);
     QAction* status = opened->actionFor(base::CMD_STATUS_BAR);
-    ASSERT_TRUE(numbers && status);
+    QAction* wrap = opened->actionFor(base::CMD_WORD_WRAP);
+    ASSERT_TRUE(numbers && status && wrap);
     EXPECT_EQ(numbers->text(), "&Line Numbers");
     EXPECT_TRUE(status->isChecked());
     EXPECT_FALSE(numbers->isChecked());
     EXPECT_FALSE(opened->edit()->showsLineNumbers());
 
+    EXPECT_EQ(opened->edit()->wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_FALSE(wrap->isChecked());
+
     numbers->trigger();
     status->trigger();
+    wrap->trigger();
+    EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);   // no box asks for a restart
+    EXPECT_EQ(opened->edit()->wrapMode(), QsciScintilla::WrapWord);
+    EXPECT_TRUE(wrap->isChecked());
     EXPECT_TRUE(opened->edit()->showsLineNumbers());
     EXPECT_TRUE(numbers->isChecked());
     EXPECT_FALSE(opened->statusBar()->isVisible());
@@ -117,6 +125,8 @@ TEST_F(StatusBarWindowTest, SwitchesFromTheEditMenuAreKeptAfterARestart) {
     EXPECT_TRUE(next->actionFor(base::CMD_LINE_NUMBERS)->isChecked());
     EXPECT_FALSE(next->statusBar()->isVisible());
     EXPECT_FALSE(next->actionFor(base::CMD_STATUS_BAR)->isChecked());
+    EXPECT_EQ(next->edit()->wrapMode(), QsciScintilla::WrapWord);
+    EXPECT_TRUE(next->actionFor(base::CMD_WORD_WRAP)->isChecked());
 }
 
 TEST_F(StatusBarWindowTest, WindowAndAboutBoxShowTheProgramIcon) {

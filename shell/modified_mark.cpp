@@ -1,0 +1,27 @@
+// The modified mark kept with the edit control's save point.
+#include "shell/modified_mark.h"
+
+#include "base/app_state.h"
+#include "platform/edit_control.h"
+
+namespace shell {
+
+void MarkUnmodified() {
+    base::AppState& s = base::app();
+    s.modified = 0;
+    if (s.editWindow) s.editWindow->setSavePoint();
+}
+
+void MarkUnsaved() {
+    base::AppState& s = base::app();
+    s.modified = 1;
+    if (s.editWindow) s.editWindow->forgetSavePoint();
+}
+
+void NoteTextChange() {
+    base::AppState& s = base::app();
+    s.modified = s.editWindow && s.editWindow->atSavePoint() ? 0 : 1;
+    ++s.revision;
+}
+
+}   // namespace shell
