@@ -1,0 +1,169 @@
+// Name Headings against a deliberately naive statement of its rule, on pages put together from
+// heading pieces (nested, unterminated and repeated headings, anchors, references, blanks) or
+// taken as they come. Beside that: every byte of the page keeps its place among the anchors, and
+// naming a level again adds nothing.
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/utf8.h"
+#include "fuzz/fuzz_input.h"
+#include "markup/named_headings.h"
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+// The pieces a page is put together from, one input byte each.
+constexpr std::string_view PIECES[] = {"<H1>",   "</H1>",  "<h2 align=center>",
+                                       "</h2>",  "<H3",    ">",
+                                       "</H3>",  "<h6>",   "</H6>",
+                                       "<H2>",   "</H2>",  "<A NAME=\"",
+                                       "\">",    "</A>",   "<a name=",
+                                       "\"",     "Intro",  "Intro2",
+                                       "Twelve", " chars", "A Long Heading",
+                                       " ",      "\r\n",   "&amp;",
+                                       "&#233;", "&",      "#",
+                                       "<B>",    "</B>",   "\xC3\xA9",
+                                       "\xE9",   "\t",     "x",
+                                       "<",      "<P>",    "2",
+                                       "<h1 ",   "\n",     "&nbsp;",
+                                       "<!--",   "-->",    "</a></h1>\r\n"};
+
+std::string page(fuzzing::Input& input) {
+    if (input.byte() & 1) return std::string(input.rest());
+    std::string text;
+    while (!input.rest().empty()) text += PIECES[input.byte() % std::size(PIECES)];
+    return text;
+}
+
+std::string lowered(std::string_view s) {
+    std::string low(s);
+    for (char& c : low)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return low;
+}
+
+// The first 12 characters of the text less its tags and references, without the blanks and
+// " < > & #.
+std::string referenceName(std::string_view heading, bool utf8) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : heading) {
+        if (c == '<')
+            inTag = true;
+        else if (inTag)
+            inTag = c != '>';
+        else
+            plain += c;
+    }
+    const auto alnum = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    std::string name;
+    for (std::size_t i = 0, characters = 0; i < plain.size() && characters < 12; ++characters) {
+        if (plain[i] == '&') {
+            std::size_t end = i + 1 + (i + 1 < plain.size() && plain[i + 1] == '#');
+            const std::size_t first = end;
+            while (end < plain.size() && alnum(plain[end])) ++end;
+            if (end > first && end < plain.size() && plain[end] == ';') {
+                i = end + 1;
+                --characters;
+                continue;
+            }
+        }
+        std::size_t length = 1;
+        if (utf8 && static_cast<unsigned char>(plain[i]) >= 0xC0)
+            while (i + length < plain.size() && (static_cast<unsigned char>(plain[i + length]) & 0xC0) == 0x80)
+                ++length;
+        if (length > 1 || std::string_view(" \t\r\n\"<>&#").find(plain[i]) == npos) name += plain.substr(i, length);
+        i += length;
+    }
+    return name;
+}
+
+// Every search from the start, every level over the page as it was read.
+std::string referenceNamed(std::string_view text, int from, int to, bool utf8) {
+    const std::string low = lowered(text);
+    std::set<std::string> taken;
+    for (std::size_t at = low.find("<a name="); at != npos; at = low.find("<a name=", at + 1)) {
+        const std::size_t open = low.find_first_of("\">", at + 8);
+        if (open != npos && low[open] == '>') continue;
+        const std::size_t close = open == npos ? npos : low.find('"', open + 1);
+        if (close == npos) break;
+        taken.insert(std::string(text.substr(open + 1, close - open - 1)));
+    }
+    struct Put {
+        std::size_t at;
+        std::string text;
+    };
+    std::vector<Put> puts;
+    std::set<std::size_t> named;
+    for (int level = from; level <= to; ++level) {
+        const std::string opening = "<h" + std::to_string(level), closing = "</h" + std::to_string(level) + ">";
+        for (std::size_t at = low.find(opening); at != npos; at = low.find(opening, at + 1)) {
+            const std::size_t tagEnd = low.find('>', at + 2);
+            if (tagEnd == npos) break;
+            const std::size_t start = tagEnd + 1, end = low.find(closing, start);
+            if (end == npos) break;
+            if (low.find(opening, at + 1) < end) continue;
+            const std::string_view heading = std::string_view(low).substr(start, end - start);
+            const std::size_t first = heading.find_first_not_of(" \t\r\n");
+            if (named.count(start) || (first != npos && heading.substr(first, 8) == "<a name=")) continue;
+            const std::string bare = referenceName(text.substr(start, end - start), utf8);
+            std::string name = bare;
+            for (int n = 2; taken.count(name); ++n) name = bare + std::to_string(n);
+            taken.insert(name);
+            named.insert(start);
+            puts.push_back({start, "<A NAME=\"" + name + "\">"});
+            puts.push_back({end, "</A>"});
+        }
+    }
+    std::stable_sort(puts.begin(), puts.end(), [](const Put& a, const Put& b) { return a.at < b.at; });
+    std::string out;
+    std::size_t copied = 0;
+    for (const Put& p : puts) {
+        out.append(text.substr(copied, p.at - copied)).append(p.text);
+        copied = p.at;
+    }
+    return out.append(text.substr(copied));
+}
+
+// Each byte of the text at the place that the anchors put in before it leave it.
+bool keepsEveryByte(std::string_view text, const markup::HeadingNamer& namer, const std::string& result) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int at = namer.moved(static_cast<int>(i) + 1) - 1;
+        if (at < 0 || static_cast<std::size_t>(at) >= result.size() || result[at] != text[i]) return false;
+    }
+    return namer.moved(0) == 0;
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::Input input(data, size);
+    const std::uint8_t levels = input.byte();
+    const int from = levels % 6 + 1, to = levels / 6 % 6 + 1;
+    std::string text = page(input);
+    text.resize(std::min<std::size_t>(text.size(), 32000));
+    const bool utf8 = base::isValidUtf8(text);
+    const auto encoding = utf8 ? markup::TextEncoding::Utf8 : markup::TextEncoding::Ansi;
+
+    markup::HeadingNamer namer(text, encoding);
+    for (int level = from; level <= to; ++level) namer.nameLevel(level);
+    const std::string named = namer.result();
+    if (named != referenceNamed(text, from, to, utf8)) std::abort();
+    if (!keepsEveryByte(text, namer, named)) std::abort();
+
+    // One level named twice: the second time finds every heading it can name named. (Over several
+    // levels a heading tag that holds another level's closing tag can be read anew.)
+    markup::HeadingNamer one(text, encoding);
+    one.nameLevel(from);
+    const std::string once = one.result();
+    markup::HeadingNamer again(once, encoding);
+    again.nameLevel(from);
+    if (again.changed()) std::abort();
+    return 0;
+}
