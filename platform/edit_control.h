@@ -80,6 +80,9 @@ public:
     virtual int limit() const = 0;
     virtual void setLimit(int bytes) = 0;
     virtual void setWordWrap(bool on) = 0;
+    // The element and attribute names the syntax colouring knows, blank-separated and in lower
+    // case; any other name shows as unknown.
+    virtual void setKnownNames(std::string_view names) = 0;
     // Shows the whole text, every colouring style alike, in the font; the text is untouched.
     virtual void setFont(const base::FontDescription& font) = 0;
     virtual void setListener(EditListener* listener) = 0;

@@ -17,6 +17,7 @@
 #include "platform/message_params.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "resources/html_names.h"
 #include "resources/menu.h"
 #include "settings/editor_font.h"
 #include "settings/options.h"
@@ -93,6 +94,7 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     window.acceptFiles(true);
     s.editWindow = &window.createEditControl(WordWrapSetting());
     s.editWindow->setListener(&editNotifications);
+    s.editWindow->setKnownNames(resources::ColouredHtmlNames());
     document::InitFileDialogs();
     settings::CreateEditorFont(*s.editWindow);
     markup::InitColourChooser();

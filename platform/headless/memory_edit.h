@@ -47,6 +47,8 @@ public:
     int limit() const override { return limit_; }
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override { wordWrap_ = on; }
+    void setKnownNames(std::string_view names) override { knownNames_ = names; }
+    const std::string& knownNames() const { return knownNames_; }
     bool wordWrap() const { return wordWrap_; }
     void setFont(const base::FontDescription& font) override { font_ = font; }
     const base::FontDescription& font() const { return font_; }
@@ -75,6 +77,7 @@ private:
     bool groupRemembered_ = false;
     int limit_ = 30000;
     bool wordWrap_ = false;
+    std::string knownNames_;
     base::FontDescription font_;
     EditListener* listener_ = nullptr;
 };

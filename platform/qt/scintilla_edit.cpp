@@ -62,6 +62,20 @@ int characterCount(const char* bytes, int length) {
 
 QByteArray bytesOf(std::string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
+// The HTML lexer with the element and attribute names it is given, in place of its own older list.
+class HtmlLexer final : public QsciLexerHTML {
+public:
+    using QsciLexerHTML::QsciLexerHTML;
+    void setNames(std::string_view names) { names_ = names; }
+    const char* keywords(int set) const override {
+        return set == ELEMENTS_AND_ATTRIBUTES && !names_.empty() ? names_.c_str() : QsciLexerHTML::keywords(set);
+    }
+
+private:
+    static constexpr int ELEMENTS_AND_ATTRIBUTES = 1;
+    std::string names_;
+};
+
 }   // namespace
 
 // Holds the notifications of one call or event until its end.
@@ -86,7 +100,7 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     // The lexer's styles start in the system's fixed-width font, so its own default faces are
     // never looked up.
-    auto* lexer = new QsciLexerHTML(this);
+    auto* lexer = new HtmlLexer(this);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     lexer->setDefaultFont(fixed);
     lexer->setFont(fixed, -1);
@@ -404,6 +418,13 @@ void ScintillaEdit::clear() {
 bool ScintillaEdit::clipboardHasText() const {
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     return mime && mime->hasText();
+}
+
+void ScintillaEdit::setKnownNames(std::string_view names) {
+    static_cast<HtmlLexer*>(lexer())->setNames(names);
+    const std::string words(names);
+    SendScintilla(SCI_SETKEYWORDS, 0UL, words.c_str());
+    SendScintilla(SCI_COLOURISE, 0UL, -1L);
 }
 
 void ScintillaEdit::setWordWrap(bool on) {

@@ -82,6 +82,7 @@ public:
     int limit() const override { return limit_; }
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override;
+    void setKnownNames(std::string_view names) override;
     void setFont(const base::FontDescription& font) override;
     void setListener(EditListener* listener) override { listener_ = listener; }
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <Qsci/qscilexerhtml.h>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
@@ -204,4 +206,24 @@ TEST_F(MainWindowTest, SavesThroughALinkAndRefusesAFifo) {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
     QApplication::sendEvent(opened->edit()->viewport(), &drop);
     EXPECT_EQ(shown, "Could not read file fifo.htm!");
+}
+
+// Current elements and attributes, and the older ones the menus insert, are coloured as known;
+// a name neither list holds stays unknown.
+TEST_F(MainWindowTest, TheLexerKnowsCurrentAndOlderNames) {
+    start();
+    const std::string text = "<section class=\"a\"><blah><p foo=\"b\"><BANNER ALIGN=left><video controls>";
+    window->edit()->setText(text);
+    auto* edit = static_cast<platform::qt::ScintillaEdit*>(editor());
+    edit->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    const auto styleOf = [&](std::string_view name) {
+        const auto at = static_cast<unsigned long>(text.find(name));
+        return static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at));
+    };
+    for (std::string_view known : {"section", "BANNER", "video"})
+        EXPECT_EQ(styleOf(known), QsciLexerHTML::Tag) << known;
+    for (std::string_view known : {"class", "ALIGN", "controls"})
+        EXPECT_EQ(styleOf(known), QsciLexerHTML::Attribute) << known;
+    EXPECT_EQ(styleOf("blah"), QsciLexerHTML::UnknownTag);
+    EXPECT_EQ(styleOf("foo"), QsciLexerHTML::UnknownAttribute);
 }
