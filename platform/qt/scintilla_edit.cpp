@@ -9,6 +9,7 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -26,6 +27,7 @@
 #include "base/windows1252.h"
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
+#include "platform/qt/edit_accessible.h"
 #include "platform/qt/qt_font.h"
 
 namespace platform::qt {
@@ -108,12 +110,21 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK) |
-                                                                  SC_MOD_INSERTCHECK | SC_MOD_CONTAINER));
+    // Only the notifications used here, each sent before its change. The ones after a change
+    // are left out: QScintilla's base class answers each of them by counting the characters from
+    // the start of the text for the screen reader, which made every keystroke cost in proportion
+    // to the page. The accessible object here answers from the line character index instead.
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK | SC_MOD_BEFOREINSERT |
+                                                                  SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
+    EditAccessible::install();
     modifiedConnection_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-                                  [this](int, int type, const char* text, int bytes, int, int, int, int, int token,
-                                         int) { modified(type, text, bytes, token); });
+                                  [this](int at, int type, const char* text, int bytes, int, int, int, int, int token,
+                                         int) { modified(type, at, text, bytes, token); });
     caretConnection_ = connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
+        if (characterIndexKeepers_ > 0 && QAccessible::isActive()) {
+            QAccessibleTextCursorEvent moved(this, characterOf(SendScintilla(SCI_GETCURRENTPOS)));
+            QAccessible::updateAccessibility(&moved);
+        }
         if (listener_) listener_->editCaretMoved();
     });
     freeAcceleratorKeys(*standardCommands(), freedKeys);
@@ -146,11 +157,43 @@ std::string_view ScintillaEdit::characters() const {
 }
 
 // Only a Windows-1252 text counts its offsets in characters; the index of each line's first
-// character is kept for it alone, since keeping it costs every edit.
+// character is kept for it and for a screen reader alone, since keeping it costs every edit.
+// Scintilla counts the index's users.
 void ScintillaEdit::setEncoding(bool utf8) {
     if (utf8 == utf8_) return;
     utf8_ = utf8;
     SendScintilla(utf8 ? SCI_RELEASELINECHARACTERINDEX : SCI_ALLOCATELINECHARACTERINDEX, UTF32_INDEX);
+}
+
+void ScintillaEdit::keepCharacterIndex(bool keep) {
+    characterIndexKeepers_ += keep ? 1 : -1;
+    SendScintilla(keep ? SCI_ALLOCATELINECHARACTERINDEX : SCI_RELEASELINECHARACTERINDEX, UTF32_INDEX);
+}
+
+// The line's first character from the index, then the characters within the line.
+int ScintillaEdit::characterOf(long position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long first = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), UTF32_INDEX);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return static_cast<int>(first + SendScintilla(SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), position));
+}
+
+long ScintillaEdit::positionOfCharacter(int character) const {
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(character), UTF32_INDEX);
+    const long first = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), UTF32_INDEX);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return SendScintilla(SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), static_cast<long>(character - first));
+}
+
+QString ScintillaEdit::shownText(long from, long to) const {
+    const std::string_view shown = heldRange(std::min(from, to), std::max(from, to));
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+void ScintillaEdit::replaceCharacters(long from, long to, const QString& text) {
+    Batch batch(*this);
+    setSelection(offsetOf(std::min(from, to)), offsetOf(std::max(from, to)));
+    replaceSelection(encodeDocument(text, utf8_));
 }
 
 std::string ScintillaEdit::toDocument(std::string_view held) const {
@@ -166,21 +209,25 @@ std::string ScintillaEdit::toHeld(std::string_view bytes) const {
 long ScintillaEdit::position(int offset) const {
     if (utf8_) return offset;
     if (offset >= length()) return SendScintilla(SCI_GETLENGTH);
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset), UTF32_INDEX);
-    const long first = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), UTF32_INDEX);
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return SendScintilla(SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), static_cast<long>(offset - first));
+    return positionOfCharacter(offset);
 }
 
-int ScintillaEdit::offsetOf(long position) const {
-    if (utf8_) return static_cast<int>(position);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const long first = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), UTF32_INDEX);
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return static_cast<int>(first + SendScintilla(SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), position));
+int ScintillaEdit::offsetOf(long position) const { return utf8_ ? static_cast<int>(position) : characterOf(position); }
+
+// Scintilla moves its gap only when it lies inside the range: a short range next to an edit
+// leaves the rest of a large text where it is.
+std::string_view ScintillaEdit::heldRange(long from, long to) const {
+    if (to <= from) return {};
+    const long pointer = SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from);
+    return {reinterpret_cast<const char*>(pointer), static_cast<std::size_t>(to - from)};
 }
 
-std::string_view ScintillaEdit::heldRange(long from, long to) const { return characters().substr(from, to - from); }
+// A UTF-8 character is at most four bytes: the three before the offset tell where its one begins.
+int ScintillaEdit::characterStartAt(int offset) const {
+    const int from = std::max(offset - 3, 0);
+    return from + base::characterStart(heldRange(from, std::min<long>(offset + 1, SendScintilla(SCI_GETLENGTH))),
+                                       offset - from);
+}
 
 std::string ScintillaEdit::text() const { return toDocument(characters()); }
 
@@ -234,8 +281,8 @@ void ScintillaEdit::setSelection(int start, int end) {
     start = std::clamp(start, 0, n);
     end = std::clamp(end, 0, n);
     if (utf8_) {
-        start = base::characterStart(characters(), start);
-        end = base::characterStart(characters(), end);
+        start = characterStartAt(start);
+        end = characterStartAt(end);
     }
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(position(start)), position(end));
 }
@@ -326,7 +373,7 @@ bool ScintillaEdit::replaceRange(int start, int end, std::string_view text, Sele
     const int now = length();
     const auto place = [&](int offset) {
         offset = std::clamp(offset, 0, now);
-        return static_cast<unsigned long>(position(utf8_ ? base::characterStart(characters(), offset) : offset));
+        return static_cast<unsigned long>(position(utf8_ ? characterStartAt(offset) : offset));
     };
     SendScintilla(SCI_SETANCHOR, place(std::min(after.start, after.end)));
     SendScintilla(SCI_SETCURRENTPOS, place(std::max(after.start, after.end)));
@@ -433,8 +480,9 @@ void ScintillaEdit::setWordWrap(bool on) {
 }
 
 // The insert check comes before every insertion; a refused one goes in as nothing. Changes that
-// undo or redo take the encoding from the history's marks, not from a new decision.
-void ScintillaEdit::modified(int type, const char* text, int bytes, int token) {
+// undo or redo take the encoding from the history's marks, not from a new decision. A change is
+// noted before it is made, and announced once it is done.
+void ScintillaEdit::modified(int type, long at, const char* text, int bytes, int token) {
     if ((type & SC_MOD_CONTAINER) != 0) {
         const bool undone = (type & SC_PERFORMED_UNDO) != 0;
         setEncoding((token == BECOMES_UTF8) != undone);
@@ -449,8 +497,10 @@ void ScintillaEdit::modified(int type, const char* text, int bytes, int token) {
         }
         return;
     }
-    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0 || bytes <= 0 || reencoding_) return;
-    if ((type & SC_MOD_DELETETEXT) != 0 && !fitPending_) {
+    if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0 || bytes <= 0) return;
+    tellScreenReader(type, at, text, bytes);
+    if (reencoding_) return;
+    if ((type & SC_MOD_BEFOREDELETE) != 0 && !fitPending_) {
         fitPending_ = true;
         QMetaObject::invokeMethod(
             this, [this] { fitScrollWidth(); }, Qt::QueuedConnection);
@@ -459,15 +509,34 @@ void ScintillaEdit::modified(int type, const char* text, int bytes, int token) {
     noteChange();
 }
 
-// A change outside any batch (QScintilla's own menu, a drag out of the window) is announced at
-// once; the encoding is decided after Scintilla has finished the change.
+// The event goes out once the change is made, with the offset it has before: each event then
+// follows the ones before it.
+void ScintillaEdit::tellScreenReader(int type, long at, const char* text, int bytes) {
+    if (characterIndexKeepers_ == 0 || !QAccessible::isActive()) return;
+    const int offset = characterOf(at);
+    const bool inserted = (type & SC_MOD_BEFOREINSERT) != 0;
+    const QString changed = inserted ? QString::fromUtf8(text, bytes) : shownText(at, at + bytes);
+    QMetaObject::invokeMethod(
+        this,
+        [this, offset, inserted, changed] {
+            if (inserted) {
+                QAccessibleTextInsertEvent event(this, offset, changed);
+                QAccessible::updateAccessibility(&event);
+            } else {
+                QAccessibleTextRemoveEvent event(this, offset, changed);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// A change outside any batch (QScintilla's own menu, a drag out of the window) is announced as
+// soon as Scintilla has finished it, and its encoding decided then.
 void ScintillaEdit::noteChange() {
     changed_ = true;
     if (batchDepth_ > 0) return;
-    changed_ = false;
-    if (listener_) listener_->editChanged();
     QMetaObject::invokeMethod(
-        this, [this] { decideEncoding(); }, Qt::QueuedConnection);
+        this, [this] { deliver(); }, Qt::QueuedConnection);
 }
 
 void ScintillaEdit::refuse() {

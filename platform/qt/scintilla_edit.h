@@ -46,6 +46,15 @@ public:
     // True while the text is shown as UTF-8; a change outside a call is shown so a moment later.
     bool showsUtf8() const { return utf8_; }
 
+    // For the accessible object: offsets in characters of the text as shown, found from the line
+    // character index, which is kept while keepCharacterIndex(true) has not been taken back.
+    void keepCharacterIndex(bool keep);
+    int characterOf(long position) const;
+    long positionOfCharacter(int character) const;
+    QString shownText(long from, long to) const;
+    // Replaces the shown text between two positions, through replaceSelection.
+    void replaceCharacters(long from, long to, const QString& text);
+
     std::string text() const override;
     std::string textRange(int start, int end) const override;
     int length() const override;
@@ -98,7 +107,8 @@ protected:
 private:
     class Batch;
 
-    void modified(int type, const char* text, int bytes, int token);
+    void modified(int type, long at, const char* text, int bytes, int token);
+    void tellScreenReader(int type, long at, const char* text, int bytes);
     void fitScrollWidth();
     void noteChange();
     void refuse();
@@ -113,6 +123,8 @@ private:
     // What the control holds: UTF-8, the document's bytes or their characters' UTF-8 form.
     std::string_view characters() const;
     std::string_view heldRange(long from, long to) const;
+    // In a UTF-8 text, the start of the character the offset falls in.
+    int characterStartAt(int offset) const;
     std::string toDocument(std::string_view held) const;
     std::string toHeld(std::string_view bytes) const;
     void replaceHeld(long from, long to, std::string_view held);
@@ -124,6 +136,7 @@ private:
     EditListener* listener_ = nullptr;
     QMetaObject::Connection modifiedConnection_;
     QMetaObject::Connection caretConnection_;
+    int characterIndexKeepers_ = 0;
     int limit_ = 30000;
     bool utf8_ = true;
     bool undecided_ = false;    // an edit of the control's own may have made the text UTF-8

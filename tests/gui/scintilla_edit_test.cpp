@@ -4,6 +4,7 @@
 
 #include <Qsci/qscilexerhtml.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -263,4 +264,40 @@ TEST_F(ScintillaEditTest, TheHorizontalScrollBarFollowsTheLongestLine) {
     settled();
     EXPECT_EQ(edit.horizontalScrollBar()->value(), scrolled);
     EXPECT_GT(range(), 0);
+}
+
+// A screen reader counts characters: a UTF-8 character and a Windows-1252 byte count one each.
+TEST_F(ScintillaEditTest, AScreenReaderReadsAndEditsTheTextInCharacters) {
+    for (const std::string& text : {"Gr\xC3\xBC\xC3\x9F"
+                                    "e\r\nzwei"s,
+                                    "Gr\xFC\xDF"
+                                    "e\r\nzwei"s}) {
+        SCOPED_TRACE(text);
+        load(text);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&edit);
+        ASSERT_NE(reader, nullptr);
+        QAccessibleTextInterface* shownText = reader->textInterface();
+        ASSERT_NE(shownText, nullptr);
+        EXPECT_EQ(shownText->characterCount(), 11);
+        EXPECT_EQ(shownText->text(0, 11), QString::fromUtf8("Grüße\r\nzwei"));
+        const int n = static_cast<int>(text.size());
+        edit.setSelection(n - 4, n - 1);
+        int start = 0, end = 0;
+        shownText->selection(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(7, 10));
+        EXPECT_EQ(shownText->cursorPosition(), 10);
+        EXPECT_EQ(shownText->textAtOffset(8, QAccessible::LineBoundary, &start, &end), "zwei");
+        EXPECT_EQ(std::pair(start, end), std::pair(7, 11));
+        EXPECT_EQ(shownText->textBeforeOffset(8, QAccessible::LineBoundary, &start, &end),
+                  QString::fromUtf8("Grüße\r\n"));
+        EXPECT_EQ(shownText->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QString::fromUtf8("Grüße"));
+
+        reader->editableTextInterface()->insertText(4, QString::fromUtf8("ß"));
+        EXPECT_EQ(counter.changes, 1);
+        EXPECT_EQ(shownText->text(0, 6), QString::fromUtf8("Grüßße"));
+        EXPECT_EQ(edit.text().substr(0, 3), text.substr(0, 3));   // in the document's own encoding
+        EXPECT_EQ(edit.text().size(), text.size() + (edit.showsUtf8() ? 2 : 1));
+        reader->editableTextInterface()->deleteText(0, 2);
+        EXPECT_EQ(shownText->text(0, 4), QString::fromUtf8("üßße"));
+    }
 }
