@@ -83,6 +83,9 @@ public:
     // The status bar sits below the client area, so the edit control's layout does not change.
     virtual void showStatusBar(bool on) = 0;
     virtual void setStatusLine(const StatusLine& line) = 0;
+    // A passing note at the left of the status bar, for something the user would want to know
+    // that needs no answer.
+    virtual void showStatusNote(std::string_view note) = 0;
     // The edit control's line-number margin.
     virtual void showLineNumbers(bool on) = 0;
     // Builds a bar from the definition as a child of this window, hidden when the definition says

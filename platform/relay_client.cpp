@@ -9,17 +9,54 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view SOCKET_PREFIX = "browser-", SOCKET_SUFFIX = ".sock";
+constexpr std::size_t SOCKET_NAME_LENGTH = SOCKET_PREFIX.size() + 16 + SOCKET_SUFFIX.size();
+constexpr int CONNECT_RETRY_MS = 10;
+
+bool socketFits(const std::string& folder) {
+    return folder.size() + 1 + SOCKET_NAME_LENGTH < sizeof(sockaddr_un::sun_path);
+}
+
+// The folder, made private when missing; empty when what stands there is not a private folder of ours.
+std::string madePrivate(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    return IsPrivateFolder(folder) ? folder : std::string();
+}
+
+// A connected socket; -1 when nothing listens at the path by the deadline. A full queue, and
+// with waitForListener a missing or closed socket, are tried again until then.
+int connectBy(const std::string& socketPath, Clock::time_point deadline, bool waitForListener) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    for (;;) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return -1;
+        // Non-blocking, a connect to a Unix socket succeeds or fails at once.
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+        const int error = errno;
+        close(fd);
+        const bool again = error == EAGAIN || (waitForListener && (error == ENOENT || error == ECONNREFUSED));
+        if (!again || Clock::now() + std::chrono::milliseconds(CONNECT_RETRY_MS) > deadline) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(CONNECT_RETRY_MS));
+    }
+}
 
 std::optional<std::string> receiveAll(int fd, Clock::time_point deadline) {
     std::string text;
@@ -43,12 +80,30 @@ bool IsPrivateFolder(const std::string& folder) {
            (info.st_mode & 077) == 0;
 }
 
+RelayFolderChoice ChooseRelayFolder(const char* runtimeFolder, const std::string& fallbackParent) {
+    const auto privateChoice = [](const std::string& folder, std::string warning) -> RelayFolderChoice {
+        std::string made = madePrivate(folder);
+        if (made.empty()) return {{}, folder + " is not a private folder of this user: reload in the browser is off"};
+        return {std::move(made), std::move(warning)};
+    };
+    if (!runtimeFolder || runtimeFolder[0] != '/') return {};
+    const std::string folder = std::string(runtimeFolder) + "/marquill";
+    if (socketFits(folder)) return privateChoice(folder, {});
+    const std::string fallback = fallbackParent + "/marquill-runtime-" + std::to_string(geteuid());
+    if (!socketFits(fallback)) return {{}, "no folder for the browser relay's socket has a path short enough"};
+    return privateChoice(fallback,
+                         "$XDG_RUNTIME_DIR is too long for a socket's path; the browser relay uses " + fallback);
+}
+
 std::string RelayFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || runtime[0] != '/') return {};
-    const std::string folder = std::string(runtime) + "/marquill";
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    return IsPrivateFolder(folder) ? folder : std::string();
+    static std::atomic<bool> warned{false};
+    // The temporary folder, as the platform's own runtime fallback takes it.
+    const char* temporary = std::getenv("TMPDIR");
+    RelayFolderChoice choice =
+        ChooseRelayFolder(std::getenv("XDG_RUNTIME_DIR"), temporary && temporary[0] == '/' ? temporary : "/tmp");
+    if (!choice.warning.empty() && !warned.exchange(true))
+        std::fprintf(stderr, "marquill: %s\n", choice.warning.c_str());
+    return std::move(choice.folder);
 }
 
 std::string RelaySocketOf(const std::string& relayFolder, std::string_view browserPath) {
@@ -56,27 +111,26 @@ std::string RelaySocketOf(const std::string& relayFolder, std::string_view brows
     std::uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : browserPath) hash = (hash ^ c) * 1099511628211ull;
     static constexpr char hex[] = "0123456789abcdef";
-    std::string name = "browser-";
+    std::string name(SOCKET_PREFIX);
     for (int shift = 60; shift >= 0; shift -= 4) name += hex[(hash >> shift) & 15];
-    return relayFolder + "/" + name + ".sock";
+    return relayFolder + "/" + name + std::string(SOCKET_SUFFIX);
 }
 
 std::optional<std::string> AskRelay(const std::string& socketPath, std::string_view request, int timeoutMs) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) return std::nullopt;
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int fd = connectBy(socketPath, deadline, false);
     if (fd < 0) return std::nullopt;
     std::optional<std::string> answer;
-    // Non-blocking, a connect to a Unix socket succeeds or fails at once, even when the relay's
-    // queue is full.
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        SendAll(fd, std::string(request) + "\n", deadline) && shutdown(fd, SHUT_WR) == 0)
+    if (SendAll(fd, std::string(request) + "\n", deadline) && shutdown(fd, SHUT_WR) == 0)
         answer = receiveAll(fd, deadline);
     close(fd);
     return answer;
+}
+
+bool RelayListens(const std::string& socketPath, int timeoutMs) {
+    const int fd = connectBy(socketPath, Clock::now() + std::chrono::milliseconds(timeoutMs), true);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
 }
 
 }   // namespace platform

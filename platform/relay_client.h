@@ -11,14 +11,26 @@ namespace platform {
 
 // A real folder (no symlink) of this user that nobody else may enter.
 [[nodiscard]] bool IsPrivateFolder(const std::string& folder);
-// $XDG_RUNTIME_DIR/marquill, made with mode 0700 when missing; empty when there is no runtime
-// folder or that folder is not private.
+// The folder of the relay's sockets, and what the user is told about it.
+struct RelayFolderChoice {
+    std::string folder;    // empty: none can be used
+    std::string warning;   // empty: nothing to say
+};
+// $XDG_RUNTIME_DIR/marquill when the runtime folder is given and a socket's path in it fits a
+// socket address; else FALLBACK_PARENT/marquill-runtime-UID. The folder is made with mode 0700
+// when missing, and refused unless it is a private folder of this user.
+[[nodiscard]] RelayFolderChoice ChooseRelayFolder(const char* runtimeFolder, const std::string& fallbackParent);
+// The choice for this run's environment, falling back in $TMPDIR or /tmp; its warning goes to
+// standard error once a run.
 [[nodiscard]] std::string RelayFolder();
 // The socket of the relay of a browser program, named after the path as it is spelled.
 [[nodiscard]] std::string RelaySocketOf(const std::string& relayFolder, std::string_view browserPath);
 // Sends one request line and returns the relay's whole answer; nothing when no relay listens at
-// the path or its answer does not end within the time limit.
+// the path or its answer does not end within the time limit. A relay whose queue is full is
+// tried again until then.
 [[nodiscard]] std::optional<std::string> AskRelay(const std::string& socketPath, std::string_view request,
                                                   int timeoutMs);
+// Whether a relay listens at the path within the time limit, as one that has just started will.
+[[nodiscard]] bool RelayListens(const std::string& socketPath, int timeoutMs);
 
 }   // namespace platform

@@ -11,21 +11,29 @@
 
 namespace relay {
 
-bool DevTools::send(const std::string& message, Clock::time_point deadline) {
-    std::size_t done = 0;
-    while (done < message.size()) {
-        const ssize_t n = write(toBrowser_, message.data() + done, message.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EAGAIN && platform::WaitForDescriptor(toBrowser_, POLLOUT, deadline)) continue;
-        // A message cut short would garble every later one: the channel is given up.
-        if (done > 0 || !(n < 0 && errno == EAGAIN)) closed_ = true;
-        return false;
+bool DevTools::send(std::string message, Clock::time_point deadline) {
+    if (!writing()) {
+        outgoing_ = std::move(message);
+        written_ = 0;
+    } else {
+        outgoing_ += message;
     }
-    return true;
+    return writeUntil(deadline);
+}
+
+bool DevTools::writeUntil(Clock::time_point deadline) {
+    while (writing() && !closed_) {
+        const ssize_t n = write(toBrowser_, outgoing_.data() + written_, outgoing_.size() - written_);
+        if (n > 0) {
+            written_ += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!platform::WaitForDescriptor(toBrowser_, POLLOUT, deadline)) return false;
+        } else if (n == 0 || errno != EINTR) {
+            closed_ = true;
+        }
+    }
+    if (closed_) outgoing_.clear();
+    return !closed_;
 }
 
 bool DevTools::readSome() {

@@ -26,15 +26,24 @@ public:
                              Clock::time_point deadline);
     // Reads and drops whatever the browser has written; false once the browser closed its end.
     bool drain();
+    // Whether messages are still being written, and writing what the pipe takes now: a message
+    // whose call ran out of time is still written whole, so that the next one is not garbled.
+    bool writing() const { return written_ < outgoing_.size(); }
+    void writeSome() { (void)writeUntil(Clock::now()); }
     bool closed() const { return closed_; }
 
 private:
-    bool send(const std::string& message, Clock::time_point deadline);
+    // Queues the message and writes until it is out or the deadline passes; false then, or
+    // when the pipe broke.
+    bool send(std::string message, Clock::time_point deadline);
+    bool writeUntil(Clock::time_point deadline);
     // Reads what is there into the reader; false on end of file or a read error.
     bool readSome();
 
     int toBrowser_, fromBrowser_;
     MessageReader reader_;
+    std::string outgoing_;      // messages queued to be written, in order
+    std::size_t written_ = 0;   // how much of outgoing_ the pipe has taken
     long nextId_ = 1;
     bool closed_ = false;
 };

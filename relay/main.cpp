@@ -10,9 +10,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "browser_process.h"
+#include "clients.h"
 #include "devtools.h"
 #include "platform/relay_client.h"
 #include "relay_socket.h"
@@ -20,10 +23,11 @@
 
 namespace {
 
-constexpr int REQUEST_READ_MS = 200;
 constexpr int REQUEST_WORK_MS = 400;
 constexpr int ANSWER_MS = 200;
 constexpr int CHILD_CHECK_MS = 500;
+// A browser that has closed its pipe is most often ending: it is looked at more often.
+constexpr int CLOSED_CHILD_CHECK_MS = 20;
 // A relay that has just taken the lock may not listen yet.
 constexpr int FORWARD_TRIES = 20;
 
@@ -41,7 +45,7 @@ void closeInheritedDescriptors() {
 
 int openInRunningRelay(const std::string& socketPath, const std::string& url) {
     for (int i = 0; i < FORWARD_TRIES; ++i) {
-        if (const auto answer = platform::AskRelay(socketPath, "open " + url, REQUEST_READ_MS + REQUEST_WORK_MS))
+        if (const auto answer = platform::AskRelay(socketPath, "open " + url, REQUEST_WORK_MS + ANSWER_MS))
             return *answer == "opened\n" ? 0 : 1;
         usleep(100 * 1000);
     }
@@ -54,24 +58,26 @@ bool browserEnded(pid_t pid) {
     return done == pid || (done < 0 && errno == ECHILD);
 }
 
+// Until the browser ends: closing the pipe would end the browser, so the relay outlives even a
+// pipe that broke.
 void serve(int listener, const relay::BrowserProcess& browser) {
     relay::DevTools devtools(browser.toBrowser, browser.fromBrowser);
-    for (;;) {
-        pollfd fds[2] = {{listener, POLLIN, 0}, {browser.fromBrowser, POLLIN, 0}};
-        const int n = poll(fds, 2, CHILD_CHECK_MS);
-        if (n < 0 && errno != EINTR) return;
-        if (n > 0 && fds[1].revents != 0 && !devtools.drain()) return;
-        if (n > 0 && (fds[0].revents & POLLIN)) {
-            const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0) {
-                if (const auto request = relay::ReadRequest(client, REQUEST_READ_MS)) {
-                    const auto deadline = relay::Clock::now() + std::chrono::milliseconds(REQUEST_WORK_MS);
-                    relay::Answer(client, relay::AnswerRequest(devtools, *request, deadline), ANSWER_MS);
-                }
-                close(client);
-            }
+    relay::Clients clients(listener);
+    std::vector<pollfd> entries;
+    while (!browserEnded(browser.pid)) {
+        entries.clear();
+        entries.push_back({devtools.closed() ? -1 : browser.fromBrowser, POLLIN, 0});
+        entries.push_back({devtools.writing() ? browser.toBrowser : -1, POLLOUT, 0});
+        clients.addPollEntries(entries);
+        const int checkMs = devtools.closed() ? CLOSED_CHILD_CHECK_MS : CHILD_CHECK_MS;
+        if (poll(entries.data(), entries.size(), clients.waitMs(checkMs)) < 0) continue;
+        if (entries[0].revents != 0) (void)devtools.drain();
+        if (entries[1].revents != 0) devtools.writeSome();
+        for (const auto& [client, request] : clients.takeRequests(std::span(entries).subspan(2))) {
+            const auto deadline = relay::Clock::now() + std::chrono::milliseconds(REQUEST_WORK_MS);
+            relay::Answer(client, relay::AnswerRequest(devtools, request, deadline), ANSWER_MS);
+            close(client);
         }
-        if (devtools.closed() || browserEnded(browser.pid)) return;
     }
 }
 

@@ -19,8 +19,6 @@ namespace relay {
 
 namespace {
 
-constexpr std::size_t MAX_REQUEST = 64 * 1024;
-
 bool addressOf(const std::string& path, sockaddr_un& address) {
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
@@ -49,32 +47,11 @@ int Listen(const std::string& socketPath) {
     if (lstat(socketPath.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) unlink(socketPath.c_str());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 16) != 0) {
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, SOMAXCONN) != 0) {
         close(fd);
         return -1;
     }
     return fd;
-}
-
-std::optional<std::string> ReadRequest(int client, int timeoutMs) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid()) return std::nullopt;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::string text;
-    char chunk[4096];
-    while (text.find('\n') == std::string::npos && text.size() < MAX_REQUEST) {
-        const ssize_t n = recv(client, chunk, sizeof chunk, MSG_DONTWAIT);
-        if (n > 0)
-            text.append(chunk, static_cast<std::size_t>(n));
-        else if (n == 0)
-            break;
-        else if (errno != EINTR && (errno != EAGAIN || !platform::WaitForDescriptor(client, POLLIN, deadline)))
-            return std::nullopt;
-    }
-    const std::size_t end = text.find('\n');
-    if (end == std::string::npos) return std::nullopt;
-    return text.substr(0, end);
 }
 
 void Answer(int client, std::string_view answer, int timeoutMs) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "base/app_state.h"
 #include "base/decimal.h"
 #include "base/paths.h"
+#include "platform/main_window.h"
 #include "platform/platform.h"
 #include "platform/relay_client.h"
 #include "settings/browsers.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int OPEN_TIME_LIMIT_MS = 1000;
 constexpr int RELOAD_TIME_LIMIT_MS = 1000;
+// A relay listens a few milliseconds after it starts; one that has not by then has failed.
+constexpr int RELAY_START_LIMIT_MS = 1000;
 constexpr const char* RELAY_NAME = "marquill-relay";
 
 // The program's folder; a program named without one is found on PATH and keeps ours.
@@ -31,23 +35,31 @@ std::string absoluteProgram(const std::string& program) {
     return error ? program : absolute.lexically_normal().string();
 }
 
+// Shows the page through a relay that runs or is started now; false when none can serve it.
+bool showUnderRelay(const std::string& browser, const std::string& program, const std::string& url,
+                    const std::string& folder) {
+    const std::string relayFolder = platform::RelayFolder();
+    if (relayFolder.empty()) return false;
+    // The socket goes by the path as the settings spell it, so any later editor finds it.
+    const std::string socket = platform::RelaySocketOf(relayFolder, browser);
+    if (platform::AskRelay(socket, "open " + url, OPEN_TIME_LIMIT_MS) == "opened\n") return true;
+    return platform::ui().startProgram(RelayProgram(), {socket, url, program}, folder) &&
+           platform::RelayListens(socket, RELAY_START_LIMIT_MS);
+}
+
 }   // namespace
 
 std::string RelayProgram() { return base::DirectoryOf(platform::ui().programPath()) + "/" + RELAY_NAME; }
 
 void ShowPageInBrowser(const std::string& browser, const std::string& url) {
-    platform::Platform& ui = platform::ui();
     const std::string program = absoluteProgram(browser);
     const std::string folder = folderOf(program);
     if (IsChromiumFamily(browser)) {
-        if (const std::string relayFolder = platform::RelayFolder(); !relayFolder.empty()) {
-            // The socket goes by the path as the settings spell it, so any later editor finds it.
-            const std::string socket = platform::RelaySocketOf(relayFolder, browser);
-            if (platform::AskRelay(socket, "open " + url, OPEN_TIME_LIMIT_MS) == "opened\n") return;
-            if (ui.startProgram(RelayProgram(), {socket, url, program}, folder)) return;
-        }
+        if (showUnderRelay(browser, program, url, folder)) return;
+        if (platform::MainWindow* window = base::app().mainWindow)
+            window->showStatusNote("Reload upon save is off for this page: the browser relay could not start");
     }
-    (void)ui.startProgram(program, {url}, folder);
+    (void)platform::ui().startProgram(program, {url}, folder);
 }
 
 int ReloadPageInBrowser(const std::string& browser, const std::string& url) {

@@ -11,7 +11,8 @@ namespace settings {
 // The relay program beside this one.
 [[nodiscard]] std::string RelayProgram();
 // Starts the browser on the URL from the browser's folder, or opens the URL in the browser when
-// it already runs under a relay. A failure to start is not reported.
+// it already runs under a relay. A Chromium-family browser that no relay can serve is started
+// directly, and the status bar says that reload is off; a failure to start is not reported.
 void ShowPageInBrowser(const std::string& browser, const std::string& url);
 // Asks every page of the browser showing the URL to reload; the number of pages reloaded, 0 when
 // the browser does not run under a relay or does not answer in time.

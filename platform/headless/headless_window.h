@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless_toolbar.h"
 #include "platform/headless/memory_edit.h"
@@ -28,6 +30,7 @@ public:
     void acceptFiles(bool accept) override { acceptsFiles = accept; }
     void showStatusBar(bool on) override { statusBarShown = on; }
     void setStatusLine(const StatusLine& line) override { statusLine = line; }
+    void showStatusNote(std::string_view note) override { statusNotes.emplace_back(note); }
     void showLineNumbers(bool on) override { lineNumbersShown = on; }
     ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
     void destroyToolbar(ToolbarWindow* toolbar) override;
@@ -46,6 +49,7 @@ public:
     bool acceptsFiles = false;
     bool statusBarShown = false;
     StatusLine statusLine;
+    std::vector<std::string> statusNotes;
     bool lineNumbersShown = false;
     bool enabled = true;
     bool destroyed = false;

@@ -39,6 +39,9 @@ namespace platform::qt {
 
 namespace {
 
+// Long enough to be read, short enough to leave the bar to what it shows otherwise.
+constexpr int STATUS_NOTE_MS = 15000;
+
 // Fills the client area; every resize lays the edit control out again.
 class ClientArea final : public QWidget {
 public:
@@ -382,6 +385,8 @@ void QtMainWindow::acceptFiles(bool accept) { setAcceptDrops(accept); }
 void QtMainWindow::showStatusBar(bool on) { status_->setVisible(on); }
 
 void QtMainWindow::setStatusLine(const StatusLine& line) { status_->setLine(line); }
+
+void QtMainWindow::showStatusNote(std::string_view note) { status_->showMessage(toQString(note), STATUS_NOTE_MS); }
 
 void QtMainWindow::showLineNumbers(bool on) {
     if (edit_) edit_->showLineNumbers(on);

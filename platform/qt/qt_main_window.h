@@ -41,6 +41,7 @@ public:
     void acceptFiles(bool accept) override;
     void showStatusBar(bool on) override;
     void setStatusLine(const StatusLine& line) override;
+    void showStatusNote(std::string_view note) override;
     void showLineNumbers(bool on) override;
     ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
     void destroyToolbar(ToolbarWindow* toolbar) override;

@@ -15,7 +15,7 @@ namespace testing_support {
 class BrowserMachine {
 public:
     BrowserMachine() {
-        for (const char* folder : {"bin", "config", "etc", "data/applications", "share", "runtime"})
+        for (const char* folder : {"bin", "config", "etc", "data/applications", "share", "runtime", "tmp"})
             std::filesystem::create_directories(dir.path() / folder);
         chmod(dir.file("runtime").c_str(), 0700);
         environment.set("PATH", dir.file("bin"));
@@ -25,6 +25,8 @@ public:
         environment.set("XDG_DATA_HOME", dir.file("data"));
         environment.set("XDG_DATA_DIRS", dir.file("share"));
         environment.set("XDG_RUNTIME_DIR", std::nullopt);
+        // Where the relay's fallback folder goes.
+        environment.set("TMPDIR", dir.file("tmp"));
     }
 
     // A file at the path, made executable or not; its folders are made as needed.

@@ -2,7 +2,15 @@
 // as the editor drives it, with a stand-in browser that logs what reaches it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
 
 #include <chrono>
 #include <filesystem>
@@ -57,13 +65,9 @@ public:
     std::string socket() const { return folder() + "/browser.sock"; }
     std::string log() const { return dir.file("browser.log"); }
     std::vector<std::string> logLines() const { return linesOf(readFile(log())); }
-    // The browser started last.
-    std::optional<int> browserPid() const {
-        std::optional<int> pid;
-        for (const std::string& line : logLines())
-            if (line.rfind("pid ", 0) == 0) pid = std::stoi(line.substr(4));
-        return pid;
-    }
+    // The browser started last, and its relay.
+    std::optional<int> browserPid() const { return lastNumber("pid "); }
+    std::optional<int> relayPid() const { return lastNumber("parent "); }
 
     bool start(const std::string& url) {
         return platform::StartDetachedProgram(RELAY_PROGRAM, {socket(), url, FAKE_BROWSER_PROGRAM}, "");
@@ -77,7 +81,51 @@ public:
 
     TempDir dir;
     ScopedEnvironment environment;
+
+private:
+    std::optional<int> lastNumber(const std::string& prefix) const {
+        std::optional<int> number;
+        for (const std::string& line : logLines())
+            if (line.rfind(prefix, 0) == 0) number = std::stoi(line.substr(prefix.size()));
+        return number;
+    }
 };
+
+// Connections to the relay's socket that send the text and then nothing; as many as connect.
+class IdleClients {
+public:
+    IdleClients(const std::string& socketPath, int count, std::string_view sent) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        for (int i = 0; i < count; ++i) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            bool connected = false;
+            for (int tries = 0; tries < 20 && !connected; ++tries) {
+                connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                if (!connected) std::this_thread::sleep_for(1ms);
+            }
+            if (connected && send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(sent.size()))
+                fds_.push_back(fd);
+            else
+                close(fd);
+        }
+    }
+    ~IdleClients() {
+        for (int fd : fds_) close(fd);
+    }
+    std::size_t size() const { return fds_.size(); }
+
+private:
+    std::vector<int> fds_;
+};
+
+// The most memory the process has held, from the kernel's account.
+long peakKilobytesOf(int pid) {
+    const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
+    const std::size_t at = status.find("VmHWM:");
+    return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
+}
 
 TEST(BrowserRelay, HandsTheBrowserOnlyTheStandardDescriptorsAndItsPipe) {
     RelayRun relay;
@@ -143,12 +191,120 @@ TEST(BrowserRelay, ABrowserWritingGarbageCostsARequestOnlyItsTimeLimit) {
     }
 }
 
-TEST(BrowserRelay, ABrowserClosingItsPipeEndsTheRelay) {
+TEST(BrowserRelay, LivesAsLongAsItsBrowserThoughThePipeCloses) {
     RelayRun relay("close");
     ASSERT_TRUE(relay.start("file:///web/a.htm"));
-    EXPECT_TRUE(eventually([&] { return relay.logLines().size() >= 1; }));
+    ASSERT_TRUE(relay.listening());
+    ASSERT_TRUE(eventually([&] { return relay.browserPid().has_value(); }));
+    // Ending now would end the browser: the relay answers, with nothing to show, while it lives.
+    EXPECT_EQ(relay.ask("pages"), "");
+    EXPECT_EQ(kill(*relay.browserPid(), 0), 0);
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(relay.socket()); }));
     EXPECT_EQ(relay.ask("pages"), std::nullopt);
+}
+
+TEST(BrowserRelay, WritesEveryMessageWholeWhenThePipeIsFull) {
+    struct Case {
+        const char* rule;
+        int requests;
+        std::size_t urlLength;
+    };
+    const Case cases[] = {
+        {"two messages that overflow the pipe together", 2, 40000},
+        {"many messages while the browser reads nothing", 6, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        RelayRun relay("stall");
+        ASSERT_TRUE(relay.start("file:///web/a.htm"));
+        ASSERT_TRUE(relay.listening());
+        std::vector<std::string> urls;
+        for (int i = 0; i < c.requests; ++i) {
+            urls.push_back("file:///web/" + std::string(c.urlLength, static_cast<char>('a' + i)) + ".htm");
+            EXPECT_TRUE(relay.ask("open " + urls.back()).has_value());
+        }
+        // Once the browser reads again, each message reaches it whole, and the relay lives on.
+        EXPECT_TRUE(eventually([&] {
+            const auto lines = relay.logLines();
+            return std::all_of(urls.begin(), urls.end(), [&](const std::string& url) {
+                return std::count(lines.begin(), lines.end(), "created " + url) == 1;
+            });
+        }));
+        ASSERT_TRUE(relay.browserPid());
+        EXPECT_EQ(kill(*relay.browserPid(), 0), 0);
+        const auto pages = relay.ask("pages");
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(linesOf(*pages).size(), urls.size() + 1);
+    }
+}
+
+TEST(BrowserRelay, IdleClientsNeverShutOutALiveOne) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    setrlimit(RLIMIT_NOFILE, &files);
+    struct Case {
+        const char* rule;
+        int connections;
+        std::string_view sent;
+    };
+    const Case cases[] = {
+        {"1 000 idle connections", 1000, ""},
+        {"20 idle clients with half a request", 20, "pag"},
+        {"more clients than the relay keeps open, each with half a request", 100, "reload file:///web/"},
+    };
+    // The editor's own time limit for a reload.
+    constexpr int RELOAD_MS = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        RelayRun relay;
+        ASSERT_TRUE(relay.start("file:///web/a.htm"));
+        ASSERT_TRUE(relay.listening());
+        IdleClients idle(relay.socket(), c.connections, c.sent);
+        EXPECT_GE(idle.size(), 16u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(platform::AskRelay(relay.socket(), "reload file:///web/a.htm", RELOAD_MS), "reloaded 1\n");
+    }
+}
+
+TEST(BrowserRelay, ReadsAndSendsOnlyValidUtf8) {
+    struct Case {
+        const char* rule;
+        std::string title;   // inside the JSON string the browser sends
+        std::string request, answer, logged;
+    };
+    const Case cases[] = {
+        {"a lone surrogate in a title", R"(\ud83d\u0041)", "pages",
+         "file:///web/a.htm\t\xEF\xBF\xBD"
+         "A\n",
+         ""},
+        {"invalid UTF-8 in a page address", "t", "open file:///web/caf\xE9.htm", "opened\n",
+         "created file:///web/caf\xEF\xBF\xBD.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        RelayRun relay;
+        relay.environment.set("FAKE_BROWSER_TITLE", c.title);
+        ASSERT_TRUE(relay.start("file:///web/a.htm"));
+        ASSERT_TRUE(relay.listening());
+        EXPECT_EQ(relay.ask(c.request), c.answer);
+        if (!c.logged.empty()) {
+            const auto lines = relay.logLines();
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logged), 1);
+        }
+    }
+}
+
+TEST(BrowserRelay, AMessageOfManySmallValuesKeepsTheRelaySmall) {
+    RelayRun relay("flood");
+    ASSERT_TRUE(relay.start("file:///web/a.htm"));
+    ASSERT_TRUE(relay.listening());
+    EXPECT_EQ(relay.ask("pages"), "");
+    ASSERT_TRUE(relay.relayPid());
+    const long peak = peakKilobytesOf(*relay.relayPid());
+    std::cout << "[ memory  ] the relay's peak after two 16 MB messages: " << peak / 1024 << " MiB\n";
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 512 * 1024);
 }
 
 TEST(BrowserRelay, RefusesAFolderThatOthersMayEnter) {

@@ -104,6 +104,56 @@ TEST(ProgramStart, HandsTheProgramNoDescriptorOfOurs) {
               "descriptors 0 1 2");
 }
 
+TEST(TestPageStart, ReloadsThroughTheRelayOrSaysOnceThatItCannot) {
+    struct Case {
+        const char* rule;
+        bool longRuntimeFolder;
+        bool relayFails;
+        const char* browserDescriptors;   // what the browser was handed
+        int reloaded;
+        std::size_t notes;
+    };
+    const Case cases[] = {
+        {"a runtime folder too long for a socket's path", true, false, "descriptors 0 1 2 3 4", 1, 0},
+        {"a relay that fails at once", false, true, "descriptors 0 1 2", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BrowserMachine machine;
+        machine.useRuntimeFolder();
+        if (c.longRuntimeFolder) {
+            const std::string runtime = machine.dir.file(std::string(100, 'r'));
+            std::filesystem::create_directory(runtime);
+            chmod(runtime.c_str(), 0700);
+            machine.environment.set("XDG_RUNTIME_DIR", runtime);
+        }
+        const std::string log = machine.dir.file("browser.log");
+        machine.environment.set("FAKE_BROWSER_LOG", log);
+        const std::string browser =
+            machine.program(machine.dir.file("browsers/chromium"), true,
+                            std::string("#!/bin/sh\nexec ") + FAKE_BROWSER_PROGRAM + " \"$@\"\n");
+        const std::string page = savedPage(machine, "<P>page");
+        Harness h("", "[Options]\r\nReload=1\r\n[Browsers]\r\nDefault=" + browser + "\r\n", page);
+        h.platform.startsRealPrograms = true;
+        h.platform.ownPath = MARQUILL_PROGRAM;
+        if (c.relayFails) {
+            h.platform.ownPath = machine.dir.file("editor/marquill");
+            machine.program(machine.dir.file("editor/marquill-relay"), true, "#!/bin/sh\nexit 1\n");
+        }
+        h.command(base::CMD_TEST_PAGE);
+        ASSERT_TRUE(eventually([&] { return readFile(log).find("pid ") != std::string::npos; }));
+        EXPECT_EQ(readFile(log).substr(0, readFile(log).find('\n')), c.browserDescriptors);
+        h.typeOver("<P>changed");
+        EXPECT_EQ(h.command(base::CMD_SAVE), 1);
+        EXPECT_EQ(settings::ReloadPageInBrowser(browser, document::PathToFileUrl(page)), c.reloaded);
+        EXPECT_EQ(h.window.statusNotes.size(), c.notes);
+        EXPECT_TRUE(h.messageTexts().empty());
+        const std::string text = readFile(log);
+        if (const std::size_t at = text.find("pid "); at != std::string::npos)
+            kill(std::stoi(text.substr(at + 4)), SIGKILL);
+    }
+}
+
 TEST(TestPageStart, ChromiumShowsThePageAndReloadsItAfterEachSave) {
     if (!RealChromium::installed()) GTEST_SKIP() << "Debian's chromium is not installed";
     BrowserMachine machine;

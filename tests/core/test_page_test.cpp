@@ -59,7 +59,8 @@ private:
             std::string line;
             char c;
             while (recv(client, &c, 1, 0) == 1 && c != '\n') line += c;
-            {
+            // A connect that sends nothing only looks whether a relay listens.
+            if (!line.empty()) {
                 std::lock_guard lock(mutex_);
                 requests_.push_back(line);
             }
@@ -146,17 +147,21 @@ TEST(TestPage, StartsAChromiumFamilyBrowserUnderTheRelayInAPrivateFolder) {
     machine.useRuntimeFolder();
     const std::string page = savedPage(machine);
     Harness h("", settingsWithBrowser("/usr/lib/chromium/chromium"), page);
+    const std::string socket = platform::RelaySocketOf(machine.runtime() + "/marquill", "/usr/lib/chromium/chromium");
+    mkdir((machine.runtime() + "/marquill").c_str(), 0700);
+    // Listening as the relay started will be.
+    StandInRelay relay(socket, std::string("failed\n"));
     h.command(base::CMD_TEST_PAGE);
     ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
     const auto& started = h.platform.startedPrograms[0];
     EXPECT_EQ(started.program, "/opt/marquill/marquill-relay");
-    const std::string socket = platform::RelaySocketOf(machine.runtime() + "/marquill", "/usr/lib/chromium/chromium");
     EXPECT_EQ(started.arguments,
               (std::vector<std::string>{socket, document::PathToFileUrl(page), "/usr/lib/chromium/chromium"}));
     EXPECT_EQ(started.folder, "/usr/lib/chromium");
     struct stat info {};
     ASSERT_EQ(stat((machine.runtime() + "/marquill").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(h.window.statusNotes.empty());
 }
 
 TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
@@ -171,6 +176,7 @@ TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
         {"no runtime folder", false, 0, true, {"/usr/bin/chromium"}},
         {"a relay folder others may enter", true, 0755, true, {"/usr/bin/chromium"}},
         {"the relay does not start", true, 0, false, {"/opt/marquill/marquill-relay", "/usr/bin/chromium"}},
+        {"the relay starts but never listens", true, 0, true, {"/opt/marquill/marquill-relay", "/usr/bin/chromium"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -180,13 +186,20 @@ TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
             mkdir((machine.runtime() + "/marquill").c_str(), 0700);
             chmod((machine.runtime() + "/marquill").c_str(), c.relayFolderMode);
         }
-        Harness h("", settingsWithBrowser("/usr/bin/chromium"), savedPage(machine));
+        Harness h("", settingsWithBrowser("/usr/bin/chromium", 1), savedPage(machine));
         h.platform.programsStart = c.relayStarts;
         h.command(base::CMD_TEST_PAGE);
         std::vector<std::string> started;
         for (const auto& p : h.platform.startedPrograms) started.push_back(p.program);
         EXPECT_EQ(started, c.started);
         EXPECT_EQ(h.platform.startedPrograms.back().arguments.size(), 1u);
+        // Said once, at Test Page; the saves after it say nothing more.
+        const std::vector<std::string> note{"Reload upon save is off for this page: the browser relay could not start"};
+        EXPECT_EQ(h.window.statusNotes, note);
+        h.typeOver("<P>changed\r\n");
+        EXPECT_EQ(h.command(base::CMD_SAVE), 1);
+        EXPECT_EQ(h.window.statusNotes, note);
+        EXPECT_TRUE(h.messageTexts().empty());
     }
 }
 

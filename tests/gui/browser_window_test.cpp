@@ -2,11 +2,14 @@
 // id, and Test Page with the reload after Save in Debian's chromium.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "base/app_state.h"
@@ -75,6 +78,7 @@ namespace {
 // The Qt platform, but with the editor's own program path, so that the relay is found beside it.
 class EditorPlatform final : public platform::Platform {
 public:
+    explicit EditorPlatform(std::string programPath = MARQUILL_PROGRAM) : programPath_(std::move(programPath)) {}
     int messageBox(std::string_view t, std::string_view c, int s) override { return qt_.messageBox(t, c, s); }
     int runDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override { return qt_.runDialog(d, p); }
     platform::DialogHost* openModelessDialog(const platform::DialogTemplate& d, platform::DialogProc& p) override {
@@ -93,7 +97,7 @@ public:
     bool startProgram(const std::string& p, const std::vector<std::string>& a, const std::string& f) override {
         return qt_.startProgram(p, a, f);
     }
-    std::string programPath() override { return MARQUILL_PROGRAM; }
+    std::string programPath() override { return programPath_; }
     bool openHelp(const std::string& f) override { return qt_.openHelp(f); }
     void setWaitCursor(bool w) override { qt_.setWaitCursor(w); }
     bool applyDialogStyle() override { return qt_.applyDialogStyle(); }
@@ -104,6 +108,7 @@ public:
 
 private:
     platform::qt::QtPlatform qt_;
+    std::string programPath_;
 };
 
 }   // namespace
@@ -134,6 +139,33 @@ TEST(BrowserWindow, TestPageShowsThePageInChromiumAndSaveReloadsIt) {
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(readFile(page), "<TITLE>Second</TITLE><TITLE>First</TITLE><P>first");
         EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.titleOf(url) == "Second"; }, 5000));
+    }
+    gui_support::takePendingQuit();
+    platform::installPlatform(nullptr);
+}
+
+TEST(BrowserWindow, ARelayThatCannotStartLeavesANoteInTheStatusBar) {
+    testing_support::BrowserMachine machine;
+    machine.useRuntimeFolder();
+    machine.program(machine.dir.file("editor/marquill-relay"), true, "#!/bin/sh\nexit 1\n");
+    const std::string browser = machine.program(machine.dir.file("browsers/chromium"), true,
+                                                "#!/bin/sh\n: > \"" + machine.dir.file("started") + "\"\n");
+    const std::string page = machine.dir.file("index.htm");
+    writeFile(page, "<P>page");
+    base::resetAppState();
+    EditorPlatform editorPlatform(machine.dir.file("editor/marquill"));
+    platform::installPlatform(&editorPlatform);
+    base::app().settingsPath = machine.dir.file("marquill.ini");
+    writeFile(base::app().settingsPath, "[Browsers]\r\nDefault=" + browser + "\r\n");
+    {
+        platform::qt::QtMainWindow window(shell::MainWindowClass());
+        window.create(page);
+        window.show();
+        window.actionFor(base::CMD_TEST_PAGE)->trigger();
+        auto* bar = window.findChild<QStatusBar*>("statusBar");
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->currentMessage(), "Reload upon save is off for this page: the browser relay could not start");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(machine.dir.file("started")); }, 5000));
     }
     gui_support::takePendingQuit();
     platform::installPlatform(nullptr);

@@ -1,15 +1,22 @@
 // A stand-in browser for the relay's tests: speaks the DevTools protocol on descriptors 3 and 4
 // as Chromium does with --remote-debugging-pipe, and logs what it was asked to do.
 //   FAKE_BROWSER_MODE  "pages" (default): answers; "garbage": answers nothing but junk;
-//                      "close": closes the pipe at once and lives on for a while; "exit": ends
-//   FAKE_BROWSER_LOG   a file that receives "descriptors ...", "reload URL" and "created URL" lines
+//                      "close": closes the pipe at once and lives on for a while; "exit": ends;
+//                      "stall": reads nothing for 1.5 s, then answers; "flood": answers
+//                      Target.getTargets with a 16 MB message of small values
+//   FAKE_BROWSER_TITLE the pages' title as the inside of a JSON string (default: quotes, an
+//                      escape and a tab)
+//   FAKE_BROWSER_LOG   a file that receives "descriptors ...", "pid N", "parent N", "reload URL"
+//                      and "created URL" lines
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "relay/json.h"
@@ -47,17 +54,29 @@ void writeMessage(const std::string& text) {
     (void)!write(4, message.data(), message.size());
 }
 
-std::string targetsAnswer(const std::vector<Page>& pages) {
-    std::string infos = "{\"targetId\":\"UI\",\"type\":\"browser_ui\",\"title\":\"\",\"url\":\"chrome://ui\"}";
-    for (const Page& page : pages)
-        infos +=
-            ",{\"targetId\":" + relay::WriteJson(page.id) +
-            ",\"type\":\"page\",\"title\":\"A \\\"quoted\\\" \\u00e9\\tpage\",\"url\":" + relay::WriteJson(page.url) +
-            ",\"attached\":false}";
-    return "{\"targetInfos\":[" + infos + "]}";
+std::string environment(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value ? value : fallback;
 }
 
-void answer(const relay::Json& message, std::vector<Page>& pages) {
+std::string targetsAnswer(const std::vector<Page>& pages) {
+    const std::string title = environment("FAKE_BROWSER_TITLE", R"(A \"quoted\" \u00e9\tpage)");
+    std::string infos = R"({"targetId":"UI","type":"browser_ui","title":"","url":"chrome://ui"})";
+    for (const Page& page : pages)
+        infos += R"(,{"targetId":)" + relay::WriteJson(page.id) + R"(,"type":"page","title":")" + title +
+                 R"(","url":)" + relay::WriteJson(page.url) + R"(,"attached":false})";
+    return R"({"targetInfos":[)" + infos + "]}";
+}
+
+// Some sixteen million bytes of one-digit values.
+std::string floodAnswer() {
+    std::string values;
+    values.reserve(16'000'000);
+    while (values.size() < 16'000'000 - 64) values += "0,";
+    return R"({"targetInfos":[)" + values + "0]}";
+}
+
+void answer(const relay::Json& message, std::vector<Page>& pages, const std::string& mode) {
     const relay::Json* id = relay::MemberOf(message, "id");
     if (!id || !id->is_number_integer()) return;
     const std::string reply = "{\"id\":" + std::to_string(id->get<long>());
@@ -66,7 +85,7 @@ void answer(const relay::Json& message, std::vector<Page>& pages) {
     // Events before answers, as the browser sends them.
     writeMessage("{\"method\":\"Target.targetInfoChanged\",\"params\":{}}");
     if (method == "Target.getTargets") {
-        writeMessage(reply + ",\"result\":" + targetsAnswer(pages) + "}");
+        writeMessage(reply + ",\"result\":" + (mode == "flood" ? floodAnswer() : targetsAnswer(pages)) + "}");
     } else if (method == "Target.attachToTarget" && params) {
         writeMessage(reply + ",\"result\":{\"sessionId\":\"S-" + relay::StringOf(*params, "targetId") + "\"}}");
     } else if (method == "Page.reload") {
@@ -93,7 +112,8 @@ int main(int argc, char** argv) {
     if (const char* log = std::getenv("FAKE_BROWSER_LOG")) logFile.open(log, std::ios::app);
     logLine(descriptors);
     logLine("pid " + std::to_string(getpid()));
-    const std::string mode = std::getenv("FAKE_BROWSER_MODE") ? std::getenv("FAKE_BROWSER_MODE") : "pages";
+    logLine("parent " + std::to_string(getppid()));
+    const std::string mode = environment("FAKE_BROWSER_MODE", "pages");
     if (mode == "exit") return 0;
     if (mode == "close") {
         close(3);
@@ -101,6 +121,7 @@ int main(int argc, char** argv) {
         sleep(1);
         return 0;
     }
+    if (mode == "stall") std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     std::vector<Page> pages;
     if (argc == 3 && std::string(argv[1]) == "--remote-debugging-pipe") pages.push_back({"P1", argv[2]});
     std::string buffer;
@@ -118,7 +139,7 @@ int main(int argc, char** argv) {
                 (void)!write(4, "half a message", 14);
                 continue;
             }
-            if (const auto message = relay::ParseJson(text)) answer(*message, pages);
+            if (const auto message = relay::ParseJson(text)) answer(*message, pages, mode);
         }
     }
     return 0;
