@@ -19,8 +19,13 @@ marquill_check_layers(${CMAKE_SOURCE_DIR})
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
 
+# libgumbo builds the page's element tree (markup/element_tree.cpp).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+
 add_library(marquill_core STATIC ${core_sources})
 target_include_directories(marquill_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(marquill_core PUBLIC PkgConfig::GUMBO)
 
 file(GLOB headless_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp)
 add_library(marquill_headless STATIC ${headless_sources})
