@@ -4,18 +4,20 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <random>
+#include <cstring>
+#include <vector>
 
 #include "base/descriptor.h"
-#include "base/file_read.h"
+#include "base/file_calls.h"
 #include "base/paths.h"
+#include "base/recovery_folder.h"
+#include "base/safety_copy.h"
 
 namespace base {
 namespace {
@@ -23,26 +25,9 @@ namespace {
 constexpr int MAX_LINKS = 40;   // as the kernel follows at most 40
 constexpr mode_t PRIVATE_MODE = 0600;
 constexpr std::string_view TEMPORARY_PREFIX = ".marquill-save-";
-constexpr std::string_view COPY_PREFIX = ".marquill-copy-";
 
-std::string folderOf(const std::string& path) {
-    const std::string folder = DirectoryOf(path);
-    return folder.empty() ? std::string(".") : folder;
-}
-
-std::string inFolder(const std::string& folder, std::string_view name) {
-    return folder.ends_with('/') ? folder + std::string(name) : folder + "/" + std::string(name);
-}
-
-// prefix, the process id, '-', twelve random letters: the process id tells a later save whether
-// the file's writer is still running.
-std::string randomName(std::string_view prefix) {
-    static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937_64 generator{std::random_device{}()};
-    std::string name = std::string(prefix) + std::to_string(::getpid()) + "-";
-    for (int i = 0; i < 12; ++i) name += LETTERS[generator() % LETTERS.size()];
-    return name;
-}
+// The error of the call that just failed.
+WriteResult failed() { return {errno != 0 ? errno : EIO}; }
 
 // The process's umask, read without changing it where /proc tells it.
 mode_t currentUmask() {
@@ -59,54 +44,32 @@ mode_t currentUmask() {
     return mask;
 }
 
-bool writeAllAt(int fd, std::string_view bytes, off_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-        offset += put;
+// Removes the temporary files that saves killed before their rename left in the folder (known by
+// a writer that no longer runs: a kill can always fall between giving the new file a name and
+// renaming it over the old one), and repairs what the safety copies there tell of.
+void repairFolder(const std::string& folder, const LockedPage* held) {
+    std::vector<std::string> names;
+    if (DIR* listing = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name.starts_with(TEMPORARY_PREFIX) || name.starts_with(SAFETY_COPY_PREFIX)) names.emplace_back(name);
+        }
+        ::closedir(listing);
     }
-    return true;
+    for (const std::string& name : names)
+        if (name.starts_with(SAFETY_COPY_PREFIX))
+            RepairFromSafetyCopy(folder, name, held);
+        else if (writerIsGone(name, TEMPORARY_PREFIX))
+            ::unlink(inFolder(folder, name).c_str());
 }
 
-bool readAllAt(int fd, std::string& bytes) {
-    bytes.clear();
-    char chunk[16384];
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(fd, chunk, sizeof chunk, offset);
-        if (got == 0) return true;
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        offset += got;
-    }
-}
-
-// Removes the temporary files that saves killed before their rename left in the folder, known by
-// a writer that no longer runs. A kill can always fall between giving the new file a name and
-// renaming it over the old one, so the next save clears what that leaves.
-void removeLeftovers(const std::string& folder) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(TEMPORARY_PREFIX)) continue;
-        const std::string_view rest = name.substr(TEMPORARY_PREFIX.size());
-        const std::size_t dash = rest.find('-');
-        if (dash == 0 || dash == std::string_view::npos ||
-            rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos)
-            continue;
-        const pid_t writer = static_cast<pid_t>(std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10));
-        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(listing), entry->d_name, 0);
-    }
-    ::closedir(listing);
-}
-
-// Makes a finished rename or link durable; a folder that cannot be flushed does not undo it.
-void syncFolder(const std::string& folder) {
-    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.valid()) ::fsync(handle.get());
+// The folder the page is saved into and the recovery folder, where copies go that cannot go beside
+// their page.
+void repairEverywhere(const std::string& folder, const LockedPage* held) {
+    const int saved = errno;
+    if (!folder.empty()) repairFolder(folder, held);
+    if (const auto recovery = RecoveryFolder(FolderUse::Find)) repairFolder(*recovery, held);
+    errno = saved;
 }
 
 // A temporary file in a folder, private until it is given its final mode. Unnamed where the file
@@ -117,7 +80,7 @@ public:
         fd_ = Descriptor(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, PRIVATE_MODE));
         if (fd_.valid() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return;
         for (int attempt = 0; attempt < 100 && !fd_.valid(); ++attempt) {
-            name_ = inFolder(folder, randomName(TEMPORARY_PREFIX));
+            name_ = inFolder(folder, uniqueName(TEMPORARY_PREFIX));
             fd_ = Descriptor(::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PRIVATE_MODE));
             if (!fd_.valid() && errno != EEXIST) break;
         }
@@ -162,7 +125,7 @@ public:
             // An unnamed file needs a name to be renamed from; it holds that name only between
             // the link and the rename.
             for (int attempt = 0; attempt < 100 && name_.empty(); ++attempt) {
-                const std::string candidate = inFolder(folder_, randomName(TEMPORARY_PREFIX));
+                const std::string candidate = inFolder(folder_, uniqueName(TEMPORARY_PREFIX));
                 if (linkAs(candidate))
                     name_ = candidate;
                 else if (errno != EEXIST)
@@ -181,86 +144,83 @@ private:
     Descriptor fd_;
 };
 
+// What a file system without modes or owners (FAT through FUSE, some network mounts) answers
+// when asked to set them: the file is written all the same, as cp does.
+bool hasNoSuchMetadata(int error) { return error == ENOSYS || error == EPERM || error == EOPNOTSUPP; }
+
 // Gives the temporary file the owner, group and mode of the file it replaces.
 enum class Kept { All, NotOwner, Failed };
 Kept keepMetadata(int fd, const struct stat& old) {
     struct stat now {};
     if (::fstat(fd, &now) != 0) return Kept::Failed;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return errno == EPERM ? Kept::NotOwner : Kept::Failed;
-    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Kept::All : Kept::Failed;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno == EPERM) return Kept::NotOwner;
+        if (errno != ENOSYS && errno != EOPNOTSUPP) return Kept::Failed;
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0 || hasNoSuchMetadata(errno) ? Kept::All : Kept::Failed;
 }
 
-enum class Replaced { Done, Failed, CannotKeep };
-
-Replaced replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old) {
-    const std::string folder = folderOf(target);
-    removeLeftovers(folder);
-    TemporaryFile temporary(folder);
-    if (!temporary.valid()) return old && errno == EACCES ? Replaced::CannotKeep : Replaced::Failed;
-    if (old) {
-        const Kept kept = keepMetadata(temporary.fd(), *old);
-        if (kept != Kept::All) return kept == Kept::NotOwner ? Replaced::CannotKeep : Replaced::Failed;
-    } else if (::fchmod(temporary.fd(), 0666 & ~currentUmask()) != 0) {
-        return Replaced::Failed;
-    }
-    if (!writeAllAt(temporary.fd(), bytes, 0) || ::fsync(temporary.fd()) != 0) return Replaced::Failed;
-    const bool placed = old ? temporary.renameOver(target)
-                            : temporary.linkAs(target) || (errno == EEXIST && temporary.renameOver(target));
-    if (!placed) return Replaced::Failed;
-    syncFolder(folder);
-    return Replaced::Done;
-}
-
-// The old bytes of a file written in place, kept in a private file until they are no longer needed.
-class SafetyCopy {
-public:
-    SafetyCopy(const std::string& target, std::string_view bytes) {
-        const char* temporaryFolder = std::getenv("TMPDIR");
-        for (const std::string& folder : {folderOf(target), std::string(temporaryFolder ? temporaryFolder : "/tmp")}) {
-            const std::string name = inFolder(folder, randomName(COPY_PREFIX));
-            const Descriptor copy(
-                ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PRIVATE_MODE));
-            if (!copy.valid()) continue;
-            if (writeAllAt(copy.get(), bytes, 0) && ::fsync(copy.get()) == 0) {
-                name_ = name;
-                return;
-            }
-            ::unlink(name.c_str());
-        }
-    }
-    bool made() const { return !name_.empty(); }
-    void remove() { ::unlink(name_.c_str()); }
-
-private:
-    std::string name_;
+// The outcome of a replacement by rename; cannotKeep asks for the in-place write instead.
+struct Renamed {
+    WriteResult result;
+    bool cannotKeep = false;
 };
 
-bool writeInPlace(const std::string& target, std::string_view bytes, const struct stat& old) {
-    const Descriptor file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat now {};
-    if (!file.valid() || ::fstat(file.get(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != old.st_ino ||
-        now.st_dev != old.st_dev)
-        return false;
-    std::string oldBytes;
-    if (!readAllAt(file.get(), oldBytes)) return false;
-    SafetyCopy copy(target, oldBytes);
-    if (!copy.made()) return false;
-    const auto put = [&](std::string_view text) {
-        return writeAllAt(file.get(), text, 0) && ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 &&
-               ::fsync(file.get()) == 0;
-    };
-    if (put(bytes)) {
-        copy.remove();
-        return true;
+Renamed replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old) {
+    const std::string folder = folderOf(target);
+    repairEverywhere(folder, nullptr);
+    TemporaryFile temporary(folder);
+    if (!temporary.valid()) return {failed(), old && errno == EACCES};
+    if (old) {
+        const Kept kept = keepMetadata(temporary.fd(), *old);
+        if (kept == Kept::NotOwner) return {{}, true};
+        if (kept == Kept::Failed) return {failed()};
+    } else if (::fchmod(temporary.fd(), 0666 & ~currentUmask()) != 0 && !hasNoSuchMetadata(errno)) {
+        return {failed()};
     }
-    const int error = errno;
-    if (put(oldBytes)) copy.remove();   // undone; otherwise the copy stays as the only whole form of the old bytes
-    errno = error;
-    return false;
+    if (!writeAllAt(temporary.fd(), bytes, 0) || ::fsync(temporary.fd()) != 0) return {failed()};
+    const bool placed = old ? temporary.renameOver(target)
+                            : temporary.linkAs(target) || (errno == EEXIST && temporary.renameOver(target));
+    if (!placed) return {failed()};
+    syncFolder(folder);
+    return {};
+}
+
+// Waits for the other savers of the file; a file system without locks is written all the same.
+void lockForWriting(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+}
+
+WriteResult writeInPlace(const std::string& target, std::string_view bytes, const struct stat& old) {
+    const Descriptor file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid()) return failed();
+    lockForWriting(file.get());
+    struct stat now {};
+    if (::fstat(file.get(), &now) != 0) return failed();
+    if (!S_ISREG(now.st_mode)) return {NOT_A_REGULAR_FILE};
+    if (now.st_ino != old.st_ino || now.st_dev != old.st_dev) return {EAGAIN};   // replaced meanwhile
+    const LockedPage locked{file.get(), now.st_dev, now.st_ino};
+    repairEverywhere(folderOf(target), &locked);
+    std::string oldBytes;
+    if (!readAllAt(file.get(), oldBytes)) return failed();
+    SafetyCopy copy(target, locked, oldBytes, bytes);
+    if (!copy.made()) return {copy.error()};
+    if (putBytes(file.get(), bytes)) {
+        copy.remove();
+        return {};
+    }
+    const WriteResult error = failed();
+    // Undone, the copy goes; otherwise it stays as the only whole form of the old bytes, and the
+    // next save into the folder repairs the page from it.
+    if (putBytes(file.get(), oldBytes)) copy.remove();
+    return error;
 }
 
 }   // namespace
+
+std::string WriteResult::reason() const {
+    return error == NOT_A_REGULAR_FILE ? "Not a regular file" : std::strerror(error);
+}
 
 std::optional<std::string> FollowLinks(const std::string& path) {
     std::string current = path;
@@ -278,38 +238,35 @@ std::optional<std::string> FollowLinks(const std::string& path) {
     return std::nullopt;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::optional<std::string> target = FollowLinks(path);
-    if (!target) return false;
+    if (!target) return failed();
     struct stat old {};
     const bool exists = ::lstat(target->c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && !S_ISREG(old.st_mode)) {
-        errno = EINVAL;
-        return false;
-    }
+    if (!exists && errno != ENOENT) return failed();
+    if (exists && !S_ISREG(old.st_mode)) return {S_ISDIR(old.st_mode) ? EISDIR : NOT_A_REGULAR_FILE};
     if (exists && old.st_nlink > 1) return writeInPlace(*target, bytes, old);
-    switch (replaceByRename(*target, bytes, exists ? &old : nullptr)) {
-    case Replaced::Done: return true;
-    case Replaced::CannotKeep: return writeInPlace(*target, bytes, old);
-    case Replaced::Failed: return false;
-    }
-    return false;
+    const Renamed renamed = replaceByRename(*target, bytes, exists ? &old : nullptr);
+    return renamed.cannotKeep ? writeInPlace(*target, bytes, old) : renamed.result;
 }
 
-bool CreateFileLike(const std::string& path, std::string_view bytes, const std::string& like) {
+WriteResult CreateFileLike(const std::string& path, std::string_view bytes, const std::string& like) {
     struct stat model {};
-    if (::stat(like.c_str(), &model) != 0) return false;
+    if (::stat(like.c_str(), &model) != 0) return failed();
     const std::string folder = folderOf(path);
     TemporaryFile temporary(folder);
-    if (!temporary.valid()) return false;
+    if (!temporary.valid()) return failed();
     // Another owner or group is kept where the system lets us; the mode is kept always.
     const Kept kept = keepMetadata(temporary.fd(), model);
-    if (kept == Kept::Failed || (kept == Kept::NotOwner && ::fchmod(temporary.fd(), model.st_mode & 0777) != 0))
-        return false;
-    if (!writeAllAt(temporary.fd(), bytes, 0) || ::fsync(temporary.fd()) != 0 || !temporary.linkAs(path)) return false;
+    if (kept == Kept::Failed ||
+        (kept == Kept::NotOwner && ::fchmod(temporary.fd(), model.st_mode & 0777) != 0 && !hasNoSuchMetadata(errno)))
+        return failed();
+    if (!writeAllAt(temporary.fd(), bytes, 0) || ::fsync(temporary.fd()) != 0 || !temporary.linkAs(path))
+        return failed();
     syncFolder(folder);
-    return true;
+    return {};
 }
+
+void RepairInterruptedSaves(const std::string& folder) { repairEverywhere(folder, nullptr); }
 
 }   // namespace base

@@ -16,6 +16,14 @@ void WarnBox(std::string_view format, std::string_view argument) {
                MB_ICONEXCLAMATION | MB_OK);
 }
 
+std::string WriteFailureText(std::string_view name, std::string_view reason) {
+    return FormatWithArgument("Could not write file %s", name) + "\n" + std::string(reason);
+}
+
+void WarnWriteFailure(std::string_view name, std::string_view reason) {
+    MessageBox(WriteFailureText(name.empty() ? UNTITLED : name, reason), PRODUCT_NAME, MB_ICONEXCLAMATION | MB_OK);
+}
+
 void ShowSizeLimitMessage() { MessageBox(SIZE_LIMIT_TEXT, "Apologies but....", MB_OK); }
 
 void ShowSelectTextWarning() {

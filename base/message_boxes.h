@@ -14,6 +14,10 @@ inline constexpr const char* SIZE_LIMIT_TEXT =
 // Formats the one "%s" of the format with the argument ("(untitled)" when empty) and shows it
 // with the exclamation icon. The text is never cut.
 void WarnBox(std::string_view format, std::string_view argument);
+// "Could not write file %s" with the name, and on a second line the system's reason
+// ("No space left on device"); the box shows it as a warning, the command line prints it.
+std::string WriteFailureText(std::string_view name, std::string_view reason);
+void WarnWriteFailure(std::string_view name, std::string_view reason);
 void ShowSizeLimitMessage();
 void ShowSelectTextWarning();
 void ShowOutOfSpaceMessage();

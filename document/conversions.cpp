@@ -1,6 +1,8 @@
 // The Save As conversions, each built whole in memory in one allocation.
 #include "document/conversions.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -185,9 +187,9 @@ std::optional<std::string> ConvertForSaveAs(int filter, std::string_view text) {
     }
 }
 
-bool WriteConverted(int filter, std::string_view text, const std::string& path) {
+base::WriteResult WriteConverted(int filter, std::string_view text, const std::string& path) {
     const std::optional<std::string> bytes = ConvertForSaveAs(filter, text);
-    return bytes && WriteDocumentFile(path, *bytes);
+    return bytes ? WriteDocumentFile(path, *bytes) : base::WriteResult{EINVAL};
 }
 
 }   // namespace document

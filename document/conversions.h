@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/atomic_file.h"
+
 namespace document {
 
 // Save-dialog filter numbers, from 1 as the dialog counts them.
@@ -31,7 +33,7 @@ std::string SaveAsProgram(std::string_view text, int form);
 // The bytes Save As writes for the filter: filters 1 and 7 the text itself, 2 to 6 a conversion;
 // none for any other number.
 std::optional<std::string> ConvertForSaveAs(int filter, std::string_view text);
-// Converts and writes the file atomically; false when the filter is unknown or the write failed.
-[[nodiscard]] bool WriteConverted(int filter, std::string_view text, const std::string& path);
+// Converts and writes the file atomically; an error when the filter is unknown or the write failed.
+base::WriteResult WriteConverted(int filter, std::string_view text, const std::string& path);
 
 }   // namespace document

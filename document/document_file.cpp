@@ -5,6 +5,7 @@
 
 #include "base/app_state.h"
 #include "base/atomic_file.h"
+#include "base/file_calls.h"
 #include "base/file_read.h"
 #include "base/memory.h"
 #include "base/message_boxes.h"
@@ -20,6 +21,7 @@ std::int64_t ReportedSize(const std::string& path) {
 }
 
 ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes, std::int64_t limit) {
+    base::RepairInterruptedSaves(base::folderOf(path));   // a page whose save was cut gets its old bytes back
     // Besides the bytes read, the control holds the text and a style for each byte.
     constexpr std::int64_t COPIES_HELD = 3;
     const std::optional<std::int64_t> free = base::AvailableMemory();
@@ -81,9 +83,11 @@ bool InsertDocument(platform::EditControl& edit, const std::string& path) {
     return edit.replaceSelection(text);
 }
 
-bool WriteDocumentFile(const std::string& path, std::string_view bytes) { return base::ReplaceFile(path, bytes); }
+base::WriteResult WriteDocumentFile(const std::string& path, std::string_view bytes) {
+    return base::ReplaceFile(path, bytes);
+}
 
-bool SaveDocument(platform::EditControl& edit, const std::string& path) {
+base::WriteResult SaveDocument(platform::EditControl& edit, const std::string& path) {
     return WriteDocumentFile(path, WithLineEnds(edit.text(), base::app().lineEnds));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/atomic_file.h"
 #include "platform/edit_control.h"
 
 namespace document {
@@ -28,10 +29,10 @@ std::string ExpandLineEnds(std::string text);
 [[nodiscard]] bool LoadDocument(platform::EditControl& edit, const std::string& path);
 [[nodiscard]] bool InsertDocument(platform::EditControl& edit, const std::string& path);
 // Replaces the file through base::ReplaceFile: a failed write leaves the old file as it was, and
-// anything but a regular file at the path is refused.
-[[nodiscard]] bool WriteDocumentFile(const std::string& path, std::string_view bytes);
+// anything but a regular file at the path is refused; the error tells why.
+base::WriteResult WriteDocumentFile(const std::string& path, std::string_view bytes);
 // Writes the edit control's text with the document's line ends.
-[[nodiscard]] bool SaveDocument(platform::EditControl& edit, const std::string& path);
+base::WriteResult SaveDocument(platform::EditControl& edit, const std::string& path);
 // Copies the existing document to its backup name unless a file of that name exists. A backup
 // that cannot be made does not stop the save, so nothing is reported.
 void MakeBackup(const std::string& path);

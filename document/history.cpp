@@ -11,27 +11,42 @@ namespace {
 
 std::string keyOf(std::string_view base, unsigned index) { return std::string(base) + std::to_string(index); }
 
+std::string inForm(std::string value, HistoryValues form) {
+    return form == HistoryValues::Cut ? base::CutDialogValue(value) : value;
+}
+
 std::string readEntry(std::string_view section, std::string_view base, unsigned index, const std::string& settingsPath,
                       HistoryValues values) {
-    std::string value = platform::GetPrivateProfileString(section, keyOf(base, index), "", settingsPath);
-    return values == HistoryValues::Cut ? base::CutDialogValue(value) : value;
+    return inForm(platform::GetPrivateProfileString(section, keyOf(base, index), "", settingsPath), values);
 }
 
 }   // namespace
 
+// The list is read, shifted and written under the settings file's lock, so that editors pushing at
+// the same moment each see the others' entries and none is lost. The shift and the new entry go
+// into the file in one write, so a value the file cannot hold leaves the list as it was.
 bool PushHistory(std::string_view value, std::string_view section, std::string_view base, unsigned n,
                  const std::string& settingsPath, HistoryValues values) {
-    for (unsigned i = 1; i <= n; ++i)
-        if (readEntry(section, base, i, settingsPath, values) == value) return false;
-    // The shift and the new entry go into the file in one write, so a value the file cannot hold
-    // leaves the list as it was instead of half shifted.
-    std::vector<platform::ProfileEntry> entries;
-    for (unsigned i = n; i >= 2; --i) {
-        std::string older = readEntry(section, base, i - 1, settingsPath, HistoryValues::Whole);
-        if (!older.empty()) entries.push_back({keyOf(base, i), std::move(older)});
-    }
-    entries.push_back({keyOf(base, 1), std::string(value)});
-    return platform::WritePrivateProfileEntries(section, entries, settingsPath);
+    bool added = false;
+    const bool written = platform::UpdatePrivateProfileEntries(
+        section,
+        [&](const platform::ProfileReader& read) -> std::optional<std::vector<platform::ProfileEntry>> {
+            const auto entry = [&](unsigned index, HistoryValues form) {
+                return inForm(read(keyOf(base, index)).value_or(""), form);
+            };
+            for (unsigned i = 1; i <= n; ++i)
+                if (entry(i, values) == value) return std::nullopt;
+            std::vector<platform::ProfileEntry> entries;
+            for (unsigned i = n; i >= 2; --i) {
+                std::string older = entry(i - 1, HistoryValues::Whole);
+                if (!older.empty()) entries.push_back({keyOf(base, i), std::move(older)});
+            }
+            entries.push_back({keyOf(base, 1), std::string(value)});
+            added = true;
+            return entries;
+        },
+        settingsPath);
+    return written && added;
 }
 
 std::vector<std::string> ReadHistory(std::string_view section, std::string_view base, unsigned n,

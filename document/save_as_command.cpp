@@ -54,7 +54,7 @@ std::optional<Page> readPage(const std::string& path, std::ostream& err) {
 }
 
 // As Save As writes it: the page itself goes back with its own line ends.
-bool writePage(int filter, const Page& page, const std::string& path) {
+base::WriteResult writePage(int filter, const Page& page, const std::string& path) {
     if (filter == FILTER_HTML) return WriteDocumentFile(path, WithLineEnds(page.text, page.lineEnds));
     return WriteConverted(filter, page.text, path);
 }
@@ -74,8 +74,8 @@ int RunSaveAsCommand(const std::vector<std::string>& arguments, std::ostream& er
         err << base::FormatWithArgument("Could not read file %s!", input) << '\n';
         return 1;
     }
-    if (!writePage(*filter, *page, output)) {
-        err << base::FormatWithArgument("Could not write file %s", output) << '\n';
+    if (const base::WriteResult written = writePage(*filter, *page, output); !written) {
+        err << base::WriteFailureText(output, written.reason()) << '\n';
         return 1;
     }
     return 0;

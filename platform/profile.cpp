@@ -45,12 +45,20 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
 
 bool WritePrivateProfileEntries(std::string_view section, const std::vector<ProfileEntry>& entries,
                                 const std::string& path) {
-    for (const ProfileEntry& entry : entries)
-        if (!canWriteEntry(section, entry.key, entry.value)) return false;
+    return UpdatePrivateProfileEntries(
+        section, [&](const ProfileReader&) { return std::optional<std::vector<ProfileEntry>>(entries); }, path);
+}
+
+bool UpdatePrivateProfileEntries(std::string_view section, const ProfileUpdate& update, const std::string& path) {
     return editProfileFile(path, [&](std::string_view text) {
+        const std::optional<std::vector<ProfileEntry>> entries =
+            update([&](std::string_view key) { return profileValue(text, section, key); });
+        if (!entries) return EditedText{};
+        for (const ProfileEntry& entry : *entries)
+            if (!canWriteEntry(section, entry.key, entry.value)) return EditedText{EditedText::Outcome::Refused, {}};
         std::string current(text);
         bool changed = false;
-        for (const ProfileEntry& entry : entries) {
+        for (const ProfileEntry& entry : *entries) {
             EditedText step = profileWithValue(current, section, entry.key, entry.value);
             if (step.outcome == EditedText::Outcome::Refused) return step;
             if (step.outcome == EditedText::Outcome::Changed) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,14 @@ struct ProfileEntry {
 // Sets several keys of one section in one replacement of the file: all are stored, or none is.
 [[nodiscard]] bool WritePrivateProfileEntries(std::string_view section, const std::vector<ProfileEntry>& entries,
                                               const std::string& path);
+
+// Reads keys of one section and writes the entries made from them, all under the file's lock, so
+// that no other writer's change comes between the read and the write (and none is lost). The
+// update reads a key's value (std::nullopt when missing) and gives the entries to store, or
+// std::nullopt to leave the file as it is. False when the entries could not be stored.
+using ProfileReader = std::function<std::optional<std::string>(std::string_view key)>;
+using ProfileUpdate = std::function<std::optional<std::vector<ProfileEntry>>(const ProfileReader& read)>;
+[[nodiscard]] bool UpdatePrivateProfileEntries(std::string_view section, const ProfileUpdate& update,
+                                               const std::string& path);
 
 }   // namespace platform

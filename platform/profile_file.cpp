@@ -47,7 +47,7 @@ bool editProfileFile(const std::string& path, const ProfileEdit& edit) {
     switch (edited.outcome) {
     case EditedText::Outcome::Unchanged: return true;
     case EditedText::Outcome::Refused: return false;
-    case EditedText::Outcome::Changed: return base::ReplaceFile(*target, edited.text);
+    case EditedText::Outcome::Changed: return static_cast<bool>(base::ReplaceFile(*target, edited.text));
     }
     return false;
 }

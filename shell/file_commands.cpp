@@ -113,8 +113,8 @@ std::intptr_t SaveCommand(std::intptr_t) {
     AppState& s = app();
     if (s.currentPath.empty()) return SaveAsCommand(0);
     if (s.options.Backup) document::MakeBackup(s.currentPath);
-    if (!document::SaveDocument(*s.editWindow, s.currentPath)) {
-        WarnBox("Could not write file %s", s.currentTitle);
+    if (const base::WriteResult saved = document::SaveDocument(*s.editWindow, s.currentPath); !saved) {
+        WarnWriteFailure(s.currentTitle, saved.reason());
         return 0;
     }
     MarkUnmodified();
@@ -139,8 +139,8 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         UpdateMainTitle(s.currentTitle);
         sendRecentFiles(true);
     }
-    if (!document::WriteDocumentFile(s.pickedPath, bytes)) {
-        WarnBox("Could not write file %s", s.pickedTitle);
+    if (const base::WriteResult written = document::WriteDocumentFile(s.pickedPath, bytes); !written) {
+        WarnWriteFailure(s.pickedTitle, written.reason());
         return 0;
     }
     // A conversion written over the page's own file leaves the page itself unsaved.

@@ -4,6 +4,7 @@
 #include "shell/wndproc.h"
 
 #include "base/app_state.h"
+#include "base/atomic_file.h"
 #include "base/commands.h"
 #include "base/message_boxes.h"
 #include "base/paths.h"
@@ -107,6 +108,7 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     removeOptionalMenus(window.menuBar());
     LoadViewSettings(window);
     s.findReplaceMessage = WM_FINDREPLACE;
+    base::RepairInterruptedSaves("");   // pages whose save was cut, as the recovery folder tells
     openCommandLineFile(params ? params->commandLine : std::string());
     window.send(WM_RECENTFILES, 0, 0);
     UpdateMainTitle(s.currentTitle);

@@ -50,6 +50,27 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
 
 }   // namespace
 
+std::vector<std::string> environmentWithFileFaults(const std::vector<std::string>& additions) {
+    std::vector<std::string> environment;
+    std::string sanitizerOptions = "ASAN_OPTIONS=verify_asan_link_order=0";
+    const auto added = [&](const std::string& text) {
+        for (const std::string& addition : additions)
+            if (text.substr(0, text.find('=') + 1) == addition.substr(0, addition.find('=') + 1)) return true;
+        return false;
+    };
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.starts_with("ASAN_OPTIONS="))
+            sanitizerOptions = text + ":verify_asan_link_order=0";
+        else if (!text.starts_with("LD_PRELOAD=") && !added(text))
+            environment.push_back(text);
+    }
+    environment.push_back(sanitizerOptions);
+    environment.push_back(std::string("LD_PRELOAD=") + FILE_FAULTS_LIBRARY);
+    environment.insert(environment.end(), additions.begin(), additions.end());
+    return environment;
+}
+
 ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& options) {
     TempDir capture;
     const std::string outPath = capture.file("out");

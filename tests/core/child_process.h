@@ -22,6 +22,11 @@ struct ChildResult {
     bool stopped = false;   // still running at stopAfterMs, and ended by the test
 };
 
+// The test's environment with the file-fault library (tests/preload/file_faults.cpp) preloaded,
+// the sanitizers told to let it come first, and the additions ("NAME=value") made in place of the
+// variables of their names.
+std::vector<std::string> environmentWithFileFaults(const std::vector<std::string>& additions);
+
 // argv[0] is looked up in PATH when it holds no '/'.
 ChildResult runChild(const std::vector<std::string>& argv, const ChildOptions& options = {});
 

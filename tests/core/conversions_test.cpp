@@ -177,9 +177,10 @@ TEST(WriteConverted, WritesTheWholeConversionOrLeavesThePlaceAsItWas) {
 
     std::filesystem::create_directory(dir.file("taken"));
     writeFile(dir.file("taken/inside"), "kept");
-    EXPECT_FALSE(document::WriteConverted(document::FILTER_PERL, page, dir.file("taken")));
+    EXPECT_EQ(document::WriteConverted(document::FILTER_PERL, page, dir.file("taken")).reason(), "Is a directory");
     EXPECT_EQ(readFile(dir.file("taken/inside")), "kept");
-    EXPECT_FALSE(document::WriteConverted(document::FILTER_UNIX, page, dir.file("missing/folder.htm")));
+    EXPECT_EQ(document::WriteConverted(document::FILTER_UNIX, page, dir.file("missing/folder.htm")).reason(),
+              "No such file or directory");
     EXPECT_FALSE(document::WriteConverted(9, page, dir.file("unknown")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("unknown")));
 }

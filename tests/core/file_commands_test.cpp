@@ -128,7 +128,7 @@ TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
         FullDisk full(4096);
         EXPECT_EQ(h.command(base::CMD_SAVE), 0);
     }
-    EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm");
+    EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm\nFile too large");
     EXPECT_EQ(base::app().modified, 1);
     EXPECT_EQ(readFile(page), "old bytes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), {}), 1);   // no temporary left
@@ -136,7 +136,7 @@ TEST(SaveCommand, FailedWriteKeepsTheOldFileAndTheModifiedMark) {
     Harness missingFolder("text|");
     missingFolder.platform.fileAnswers = {chose(files.file("no/such/folder/x.htm"))};
     EXPECT_EQ(missingFolder.command(base::CMD_SAVE_AS), 0);
-    EXPECT_EQ(missingFolder.messageTexts().back(), "Could not write file x.htm");
+    EXPECT_EQ(missingFolder.messageTexts().back(), "Could not write file x.htm\nNo such file or directory");
 }
 
 TEST(SaveAsCommand, FiltersDecideTheNameAndTheBytes) {

@@ -5,14 +5,35 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "base/app_state.h"
 #include "platform/messages.h"
 #include "shell/wndproc.h"
 
 namespace testing_support {
+namespace {
+
+// Every test process keeps its recovery folder, and whatever else goes under the XDG state folder,
+// in a temporary folder of its own: no test reads or writes the user's.
+class OwnStateFolder final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        folder_ = std::make_unique<TempDir>();
+        ::setenv("XDG_STATE_HOME", folder_->path().c_str(), 1);
+    }
+    void TearDown() override { folder_.reset(); }
+
+private:
+    std::unique_ptr<TempDir> folder_;
+};
+[[maybe_unused]] ::testing::Environment* const ownStateFolder = ::testing::AddGlobalTestEnvironment(new OwnStateFolder);
+
+}   // namespace
 
 using namespace platform;
 

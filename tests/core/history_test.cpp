@@ -1,6 +1,11 @@
 // History lists in the settings file, and the display forms of paths.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
 #include "base/utf8.h"
 #include "document/history.h"
 #include "tests/core/harness.h"
@@ -58,6 +63,52 @@ TEST(History, AValueTheFileCannotHoldLeavesTheListAsItWas) {
     writeFile(ini, eight());
     EXPECT_TRUE(PushHistory("  blanks kept  ", "HREF", "last", 8, ini));
     EXPECT_EQ(ReadHistory("HREF", "last", 8, ini).at(0), "  blanks kept  ");
+}
+
+// Editors pushing at the same moment: each push reads, shifts and writes the list under the settings
+// file's lock, so every value lands. The children start together once all are forked.
+TEST(History, ConcurrentPushesFromManyProcessesAllLand) {
+    struct Case {
+        std::string_view rule, section, base;
+        unsigned processes;
+        document::HistoryValues values;
+    };
+    const Case cases[] = {
+        {"20 link dialogs accepted at once, LastImages 20", "HREF", "last", 20, document::HistoryValues::Cut},
+        {"5 editors saving at once", "General", "File", 5, document::HistoryValues::Whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        TempDir dir;
+        const std::string ini = dir.file("marquill.ini");
+        writeFile(ini, "[Options]\r\nLastImages=20\r\n");
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> children;
+        std::set<std::string> pushed;
+        for (unsigned i = 0; i < c.processes; ++i) {
+            const std::string value = "/home/user/page" + std::to_string(i) + ".htm";
+            pushed.insert(value);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(start[1]);
+                char go = 0;
+                (void)::read(start[0], &go, 1);   // returns when the parent closes its end
+                ::_exit(PushHistory(value, c.section, c.base, c.processes, ini, c.values) == 1 ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a push failed";
+        }
+        const std::vector<std::string> stored = ReadHistory(c.section, c.base, c.processes + 1, ini, c.values);
+        EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()), pushed);
+        EXPECT_NE(readFile(ini).find("LastImages=20\r\n"), std::string::npos);
+    }
 }
 
 TEST(History, LongValuesCutUnlessTheyArePaths) {

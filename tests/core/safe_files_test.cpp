@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -27,6 +29,7 @@
 #include "tests/core/child_process.h"
 #include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
+#include "tests/core/random_kills.h"
 
 namespace {
 
@@ -48,22 +51,25 @@ struct NonRegular {
     std::string_view rule;
     bool (*make)(const std::string& path, std::string& reason);
     mode_t type;
+    std::string_view reason;   // the second line of the message
 };
 
 const NonRegular NON_REGULAR[] = {
-    {"a FIFO", [](const std::string& p, std::string&) { return ::mkfifo(p.c_str(), 0644) == 0; }, S_IFIFO},
-    {"a folder", [](const std::string& p, std::string&) { return ::mkdir(p.c_str(), 0755) == 0; }, S_IFDIR},
+    {"a FIFO", [](const std::string& p, std::string&) { return ::mkfifo(p.c_str(), 0644) == 0; }, S_IFIFO,
+     "Not a regular file"},
+    {"a folder", [](const std::string& p, std::string&) { return ::mkdir(p.c_str(), 0755) == 0; }, S_IFDIR,
+     "Is a directory"},
     {"a device node",
      [](const std::string& p, std::string& reason) {
          reason = "making a device node needs root";
          return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;   // as /dev/null
      },
-     S_IFCHR},
+     S_IFCHR, "Not a regular file"},
     {"a link to a FIFO",
      [](const std::string& p, std::string&) {
          return ::mkfifo((p + ".fifo").c_str(), 0644) == 0 && ::symlink((p + ".fifo").c_str(), p.c_str()) == 0;
      },
-     S_IFLNK},
+     S_IFLNK, "Not a regular file"},
 };
 
 TEST(SafeSaving, RefusesAnythingButARegularFile) {
@@ -81,12 +87,13 @@ TEST(SafeSaving, RefusesAnythingButARegularFile) {
         Harness h("text|");
         h.platform.fileAnswers = {chose(target)};
         EXPECT_EQ(h.command(base::CMD_SAVE_AS), 0);
-        EXPECT_TRUE(contains(h.messageTexts(), "Could not write file target.htm"));
+        const std::string message = "Could not write file target.htm\n" + std::string(c.reason);
+        EXPECT_TRUE(contains(h.messageTexts(), message)) << h.messageTexts().back();
 
         writeFile(files.file("in.htm"), "<p>");
         const ChildResult cli = runChild({MARQUILL_PROGRAM, "--save-as", "html", files.file("in.htm"), target});
         EXPECT_EQ(cli.exitCode, 1);
-        EXPECT_EQ(cli.err, "Could not write file " + target + "\n");
+        EXPECT_EQ(cli.err, "Could not write file " + target + "\n" + std::string(c.reason) + "\n");
 
         EXPECT_EQ(statusOf(target).st_mode & S_IFMT, c.type) << "the obstacle was replaced";
         auto after = namesIn(files.path());
@@ -129,7 +136,7 @@ TEST(SafeSaving, FollowsLinksToTheFileTheyName) {
     Harness h("text|");
     h.platform.fileAnswers = {chose(loop.file("a.htm"))};
     EXPECT_EQ(h.command(base::CMD_SAVE_AS), 0);
-    EXPECT_EQ(h.messageTexts().back(), "Could not write file a.htm");
+    EXPECT_EQ(h.messageTexts().back(), "Could not write file a.htm\nToo many levels of symbolic links");
 }
 
 TEST(SafeSaving, BackupCopiesAndAFailedSaveKeepsThePage) {
@@ -160,10 +167,89 @@ TEST(SafeSaving, NewFilesTakeTheUmask) {
         SCOPED_TRACE(umask);
         TempDir files;
         const mode_t saved = ::umask(umask);
-        const bool written = base::ReplaceFile(files.file("new.htm"), "x");
+        const bool written = static_cast<bool>(base::ReplaceFile(files.file("new.htm"), "x"));
         ::umask(saved);
         ASSERT_TRUE(written);
         EXPECT_EQ(statusOf(files.file("new.htm")).st_mode & 07777, mode);
+    }
+}
+
+// A file system without modes (FAT through FUSE, some network mounts) answers fchmod with ENOSYS
+// or EPERM: the save goes on, as cp does, and only bytes that cannot be written still fail it.
+TEST(SafeSaving, AFileSystemWithoutModesIsWrittenAllTheSame) {
+    for (const int error : {ENOSYS, EPERM}) {
+        for (const bool exists : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::strerror(error) << (exists ? ", over a page" : ", a new page"));
+            TempDir files;
+            writeFile(files.file("in.htm"), "<p>new");
+            if (exists) writeFile(files.file("page.htm"), "old");
+            ChildOptions options;
+            options.environment = environmentWithFileFaults({"MARQUILL_FCHMOD_ERRNO=" + std::to_string(error)});
+            const std::vector<std::string> save{MARQUILL_PROGRAM, "--save-as", "html", files.file("in.htm"),
+                                                files.file("page.htm")};
+            const ChildResult saved = runChild(save, options);
+            EXPECT_EQ(saved.exitCode, 0) << saved.err;
+            EXPECT_EQ(readFile(files.file("page.htm")), "<p>new");
+
+            writeFile(files.file("in.htm"), std::string(20000, 'n'));
+            options.fileSizeLimit = 4096;
+            const ChildResult full = runChild(save, options);
+            EXPECT_EQ(full.exitCode, 1);
+            EXPECT_EQ(full.err, "Could not write file " + files.file("page.htm") + "\nFile too large\n");
+            EXPECT_EQ(readFile(files.file("page.htm")), "<p>new");
+            EXPECT_EQ(namesIn(files.path().string()), (std::set<std::string>{"in.htm", "page.htm"}));
+        }
+    }
+}
+
+// The second line of the message is the system's reason, for the real obstacles the test can make:
+// a full file system and a read-only one need root to mount; a folder the user may not write is
+// one of root's as nobody.
+TEST(SafeSaving, TheMessageGivesTheSystemsReason) {
+    struct Case {
+        std::string_view rule;
+        std::function<bool(const std::string& folder)> obstruct;   // false where the test cannot
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {"a full file system",
+         [](const std::string& folder) {
+             if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0) return false;
+             writeFile(folder + "/filler", std::string(64 * 1024, 'f'));
+             return true;
+         },
+         "No space left on device"},
+        {"a read-only file system",
+         [](const std::string& folder) {
+             return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") == 0 &&
+                    ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         "Read-only file system"},
+        {"a folder the user may not write",
+         [](const std::string& folder) { return ::chmod(folder.c_str(), 0755) == 0; }, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        TempDir files;
+        ASSERT_EQ(::chmod(files.path().c_str(), 0755), 0);
+        const std::string folder = files.file("folder");
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        if (!runningAsRoot() || !c.obstruct(folder)) {
+            skipRow(c.rule, "the obstacle needs root to make");
+            continue;
+        }
+        const auto shown = runInChild(
+            [&] {
+                Harness h("text|");
+                h.platform.fileAnswers = {chose(folder + "/page.htm")};
+                return h.command(base::CMD_SAVE_AS) == 0 &&
+                               h.messageTexts().back() == "Could not write file page.htm\n" + std::string(c.reason)
+                           ? 0
+                           : 1;
+            },
+            {.unprivileged = true});
+        EXPECT_EQ(shown, 0) << "the message did not give the reason";
+        ::umount2(folder.c_str(), MNT_DETACH);
     }
 }
 
@@ -203,7 +289,11 @@ TEST(SafeSaving, WritesInPlaceWhereARenameCannotKeepWhatMatters) {
     TempDir files;
     ASSERT_EQ(::chmod(files.path().c_str(), 0755), 0);
     const uid_t user = runningAsRoot() ? NOBODY : ::geteuid();
-    const std::string spare = files.file("spare");   // the child's TMPDIR, for copies that cannot go beside the file
+    // The child's state folder, where copies go that cannot go beside the file, and its TMPDIR,
+    // where none goes.
+    const std::string state = files.file("state"), spare = files.file("spare");
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(state.c_str(), user, static_cast<gid_t>(-1)), 0);
     ASSERT_EQ(::mkdir(spare.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(spare.c_str(), 0777), 0);
     struct Case {
@@ -232,6 +322,7 @@ TEST(SafeSaving, WritesInPlaceWhereARenameCannotKeepWhatMatters) {
         const auto saved = runInChild(
             [&] {
                 ::setenv("TMPDIR", spare.c_str(), 1);
+                ::setenv("XDG_STATE_HOME", state.c_str(), 1);
                 return base::ReplaceFile(page, "new") ? 0 : 1;
             },
             {.unprivileged = true});
@@ -239,7 +330,10 @@ TEST(SafeSaving, WritesInPlaceWhereARenameCannotKeepWhatMatters) {
         EXPECT_EQ(readFile(page), "new");
         EXPECT_EQ(statusOf(page).st_uid, c.owner == 0 ? 0 : user);
         EXPECT_EQ(namesIn(folder), (std::set<std::string>{"page.htm"}));
-        EXPECT_TRUE(namesIn(spare).empty()) << "the safety copy was left";
+        EXPECT_TRUE(namesIn(spare).empty()) << "a safety copy went to TMPDIR";
+        if (c.folderMode == 0555) {
+            EXPECT_TRUE(namesIn(state + "/marquill/recovery").empty()) << "the safety copy was left";
+        }
         ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     }
 }
@@ -278,32 +372,15 @@ TEST(SafeSaving, KilledSavesLeaveTheOldOrTheNewBytes) {
     TempDir files;
     const std::string page = files.file("page.htm");
     const std::string oldBytes(30000, 'o'), newBytes(31000, 'n');
-    const auto saveInChild = [&] {
-        const pid_t child = ::fork();
-        if (child == 0) ::_exit(base::ReplaceFile(page, newBytes) ? 0 : 1);
-        return child;
-    };
     writeFile(page, oldBytes);
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t timed = saveInChild();
-    ::waitpid(timed, nullptr, 0);
-    const auto saveTime =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", a save takes " << saveTime.count() << " us");
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<long> moment(0, saveTime.count() * 3 / 2);
+    RandomKills kills([&] { return base::ReplaceFile(page, newBytes) ? 0 : 1; });
+    SCOPED_TRACE(kills.description());
     int newSeen = 0;
     for (int i = 0; i < KILLS; ++i) {
         SCOPED_TRACE(testing::Message() << "kill " << i);
         ASSERT_TRUE(base::ReplaceFile(page, oldBytes));
         ASSERT_EQ(namesIn(files.path().string()), std::set<std::string>{"page.htm"}) << "a save left a file";
-        const pid_t child = saveInChild();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(moment(random));
-        while (std::chrono::steady_clock::now() < until) {}
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        kills.killOne();
         const std::string bytes = readFile(page);
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "the page holds " << bytes.size() << " bytes";
         newSeen += bytes == newBytes;

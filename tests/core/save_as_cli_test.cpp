@@ -99,8 +99,9 @@ TEST(SaveAsCommandLine, ReadAndWriteFailures) {
     const Case cases[] = {
         {"a missing input", "missing.htm", "out.c", "Could not read file missing.htm!\n"},
         {"a folder as input", "folder", "out.c", "Could not read file folder!\n"},
-        {"a folder in the output's place", "page.htm", "folder", "Could not write file folder\n"},
-        {"an output in a missing folder", "page.htm", "nowhere/out.c", "Could not write file nowhere/out.c\n"},
+        {"a folder in the output's place", "page.htm", "folder", "Could not write file folder\nIs a directory\n"},
+        {"an output in a missing folder", "page.htm", "nowhere/out.c",
+         "Could not write file nowhere/out.c\nNo such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -122,7 +123,7 @@ TEST(SaveAsCommandLine, AFailedWriteLeavesTheExistingFileAsItWas) {
     writeFile(dir.file("page.pl"), "old script");
     const ChildResult run = saveAs(dir, {"perl", "page.htm", "page.pl"}, 64);   // the disk is full after 64 bytes
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Could not write file page.pl\n");
+    EXPECT_EQ(run.err, "Could not write file page.pl\nFile too large\n");
     EXPECT_EQ(readFile(dir.file("page.pl")), "old script");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);   // no temporary left
 }

@@ -179,7 +179,7 @@ TEST(Window, FailedSaveCancelsTheClose) {
     h.platform.messageAnswers = {IDYES};
     h.send(WM_CLOSE);
     EXPECT_FALSE(h.window.destroyed);
-    EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm");
+    EXPECT_EQ(h.messageTexts().back(), "Could not write file page.htm\nNo such file or directory");
     EXPECT_EQ(base::app().modified, 1);
 }
 
