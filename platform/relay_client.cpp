@@ -86,13 +86,14 @@ RelayFolderChoice ChooseRelayFolder(const char* runtimeFolder, const std::string
         if (made.empty()) return {{}, folder + " is not a private folder of this user: reload in the browser is off"};
         return {std::move(made), std::move(warning)};
     };
-    if (!runtimeFolder || runtimeFolder[0] != '/') return {};
-    const std::string folder = std::string(runtimeFolder) + "/marquill";
-    if (socketFits(folder)) return privateChoice(folder, {});
+    const bool runtimeGiven = runtimeFolder && runtimeFolder[0] == '/';
+    if (runtimeGiven && socketFits(std::string(runtimeFolder) + "/marquill"))
+        return privateChoice(std::string(runtimeFolder) + "/marquill", {});
     const std::string fallback = fallbackParent + "/marquill-runtime-" + std::to_string(geteuid());
     if (!socketFits(fallback)) return {{}, "no folder for the browser relay's socket has a path short enough"};
-    return privateChoice(fallback,
-                         "$XDG_RUNTIME_DIR is too long for a socket's path; the browser relay uses " + fallback);
+    const std::string reason =
+        runtimeGiven ? "$XDG_RUNTIME_DIR is too long for a socket's path" : "$XDG_RUNTIME_DIR is not set";
+    return privateChoice(fallback, reason + "; the browser relay uses " + fallback);
 }
 
 std::string RelayFolder() {

@@ -16,8 +16,8 @@ struct RelayFolderChoice {
     std::string folder;    // empty: none can be used
     std::string warning;   // empty: nothing to say
 };
-// $XDG_RUNTIME_DIR/marquill when the runtime folder is given and a socket's path in it fits a
-// socket address; else FALLBACK_PARENT/marquill-runtime-UID. The folder is made with mode 0700
+// $XDG_RUNTIME_DIR/marquill when the runtime folder is given (an absolute path) and a socket's
+// path in it fits a socket address; else FALLBACK_PARENT/marquill-runtime-UID. The folder is made with mode 0700
 // when missing, and refused unless it is a private folder of this user.
 [[nodiscard]] RelayFolderChoice ChooseRelayFolder(const char* runtimeFolder, const std::string& fallbackParent);
 // The choice for this run's environment, falling back in $TMPDIR or /tmp; its warning goes to

@@ -12,6 +12,10 @@ namespace settings {
 inline constexpr const char* BROWSERS_SECTION = "Browsers";
 
 [[nodiscard]] std::string ReadDefaultBrowser();
+// The browser that shows and reloads pages: the Default of [Browsers]; without one, the desktop's
+// default web browser, else the first browser installed; empty when the machine has none.
+// Implemented by settings/installed_browsers.cpp.
+[[nodiscard]] std::string BrowserForPages();
 void WriteDefaultBrowser(std::string_view path);
 // The stored reload command number as text; empty when there is none.
 [[nodiscard]] std::string ReadReloadId();

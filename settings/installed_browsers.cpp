@@ -1,6 +1,6 @@
 // The desktop's default browser is the first handler of http links in the first mimeapps.list
-// that names one, in the standard lookup order; its program is the first word of the desktop
-// file's Exec line.
+// that names one, in the standard lookup order (the running desktops' own lists first in each
+// folder); its program is the first word of the desktop file's Exec line.
 #include "settings/installed_browsers.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "platform/profile.h"
 #include "platform/program_start.h"
+#include "settings/browsers.h"
 
 namespace settings {
 
@@ -100,9 +101,18 @@ std::string programOfExec(std::string_view exec) {
 }
 
 std::optional<std::string> desktopDefaultBrowser() {
+    // In each folder the lists of the running desktops come before the common one.
+    std::vector<std::string> names;
+    for (std::string desktop : splitList(environment("XDG_CURRENT_DESKTOP", ""), ':')) {
+        std::transform(desktop.begin(), desktop.end(), desktop.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        names.push_back(desktop + "-mimeapps.list");
+    }
+    names.push_back("mimeapps.list");
     std::vector<std::string> lists;
-    for (const std::string& folder : configFolders()) lists.push_back(folder + "/mimeapps.list");
-    for (const std::string& folder : applicationFolders()) lists.push_back(folder + "/mimeapps.list");
+    for (const auto& folders : {configFolders(), applicationFolders()})
+        for (const std::string& folder : folders)
+            for (const std::string& name : names) lists.push_back(folder + "/" + name);
     for (const std::string& list : lists) {
         const std::string handlers =
             platform::GetPrivateProfileString("Default Applications", "x-scheme-handler/http", "", list);
@@ -136,6 +146,12 @@ std::vector<std::string> InstalledBrowsers() {
         browsers.push_back(std::move(program));
     }
     return browsers;
+}
+
+std::string BrowserForPages() {
+    if (std::string chosen = ReadDefaultBrowser(); !chosen.empty()) return chosen;
+    std::vector<std::string> installed = InstalledBrowsers();
+    return installed.empty() ? std::string() : std::move(installed.front());
 }
 
 }   // namespace settings

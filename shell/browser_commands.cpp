@@ -10,7 +10,7 @@
 namespace shell {
 
 std::intptr_t TestPage(std::intptr_t) {
-    const std::string browser = settings::ReadDefaultBrowser();
+    const std::string browser = settings::BrowserForPages();
     if (browser.empty()) {
         base::WarnBox("No Default Browser", "");
         return 0;
@@ -25,7 +25,7 @@ std::intptr_t TestPage(std::intptr_t) {
 }
 
 std::intptr_t ReloadBrowser(std::intptr_t) {
-    const std::string browser = settings::ReadDefaultBrowser();
+    const std::string browser = settings::BrowserForPages();
     const std::string& page = base::app().currentPath;
     if (browser.empty() || page.empty()) return 0;
     (void)settings::ReloadPageInBrowser(browser, document::PathToFileUrl(page));

@@ -9,6 +9,7 @@
 
 #include "platform/relay_client.h"
 #include "tests/core/harness.h"
+#include "tests/core/scoped_environment.h"
 
 namespace {
 
@@ -30,21 +31,35 @@ TEST(RelayFolder, IsAPrivateFolderWhoseSocketPathFits) {
     };
     const std::string uid = std::to_string(geteuid());
     const std::string longName(100, 'r');
+    const std::string fallback = "tmp/marquill-runtime-" + uid;
+    const auto folderWithMode = [](const std::string& folder, mode_t mode) {
+        return [folder, mode](const TempDir& d) {
+            std::filesystem::create_directory(d.file(folder));
+            chmod(d.file(folder).c_str(), mode);
+        };
+    };
+    const auto linkToAPrivateFolder = [fallback](const TempDir& d) {
+        std::filesystem::create_directory(d.file("elsewhere"));
+        chmod(d.file("elsewhere").c_str(), 0700);
+        std::filesystem::create_directory_symlink(d.file("elsewhere"), d.file(fallback));
+    };
+    const auto fileInItsPlace = [fallback](const TempDir& d) { testing_support::writeFile(d.file(fallback), ""); };
+    const std::string refused = "is not a private folder of this user";
     const Case cases[] = {
         {"the runtime folder's own", "run", "tmp", {}, "run/marquill", ""},
         {"a runtime folder too long for a socket's path",
          longName,
          "tmp",
          {},
-         "tmp/marquill-runtime-" + uid,
+         fallback,
          "too long for a socket's path"},
         {"a fallback too long as well", longName, longName, {}, "", "short enough"},
-        {"a relay folder others may enter", "run", "tmp",
-         [](const TempDir& d) {
-             std::filesystem::create_directory(d.file("run/marquill"));
-             chmod(d.file("run/marquill").c_str(), 0755);
-         },
-         "", "is not a private folder of this user"},
+        {"a relay folder others may enter", "run", "tmp", folderWithMode("run/marquill", 0755), "", refused},
+        {"no runtime folder", "", "tmp", {}, fallback, "$XDG_RUNTIME_DIR is not set; the browser relay uses"},
+        {"a fallback made before is used again", "", "tmp", folderWithMode(fallback, 0700), fallback, "is not set"},
+        {"a fallback others may enter", "", "tmp", folderWithMode(fallback, 0755), "", refused},
+        {"a link in the fallback's place", "", "tmp", linkToAPrivateFolder, "", refused},
+        {"a file in the fallback's place", "", "tmp", fileInItsPlace, "", refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -65,6 +80,34 @@ TEST(RelayFolder, IsAPrivateFolderWhoseSocketPathFits) {
                       sizeof(sockaddr_un::sun_path));
         }
     }
+}
+
+// Made by the test as root, since only root can give a folder away.
+TEST(RelayFolder, RefusesAFallbackOfAnotherUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a folder of another user";
+    TempDir dir;
+    const std::string fallback = dir.file("marquill-runtime-0");
+    std::filesystem::create_directory(fallback);
+    chmod(fallback.c_str(), 0700);
+    ASSERT_EQ(chown(fallback.c_str(), 65534, 65534), 0);
+    const auto choice = platform::ChooseRelayFolder(nullptr, dir.path().string());
+    EXPECT_EQ(choice.folder, "");
+    EXPECT_NE(choice.warning.find("is not a private folder of this user"), std::string::npos);
+}
+
+// In a child that runs this test afresh, so that no earlier warning of this process counts.
+TEST(RelayFolder, WarnsOnStandardErrorOnceARun) {
+    TempDir dir;
+    testing_support::ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", std::nullopt);
+    environment.set("TMPDIR", dir.path().string());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto twice = [] {
+        const std::string first = platform::RelayFolder();
+        std::exit(!first.empty() && platform::RelayFolder() == first ? 0 : 1);
+    };
+    EXPECT_EXIT(twice(), testing::ExitedWithCode(0),
+                "^marquill: \\$XDG_RUNTIME_DIR is not set; the browser relay uses /[^\n]*/marquill-runtime-[0-9]+\n$");
 }
 
 }   // namespace

@@ -84,6 +84,11 @@ std::string settingsWithBrowser(const std::string& browser, int reload = 0) {
     return "[Options]\r\nReload=" + std::to_string(reload) + "\r\n[Browsers]\r\nDefault=" + browser + "\r\n";
 }
 
+// The relay's folder of our own where there is no runtime folder.
+std::string fallbackOf(const BrowserMachine& machine) {
+    return machine.dir.file("tmp/marquill-runtime-" + std::to_string(geteuid()));
+}
+
 // A saved page, opened as from the command line.
 std::string savedPage(const BrowserMachine& machine) {
     const std::string page = machine.dir.file("web site/index.htm");
@@ -111,6 +116,68 @@ TEST(TestPage, WarnsAndStartsNothingWithoutADefaultOrASavedPage) {
         ASSERT_EQ(h.platform.messages.size(), 1u);
         EXPECT_EQ(h.platform.messages[0], (platform::headless::ShownMessage{c.message, "Marquill", 0x30}));
         EXPECT_TRUE(h.platform.startedPrograms.empty());
+    }
+}
+
+TEST(TestPage, WithoutADefaultUsesTheDesktopsBrowserElseTheFirstInstalled) {
+    const auto desktopFile = [](BrowserMachine& m, const std::string& name) {
+        m.onPath(name);
+        writeFile(m.dir.file("data/applications/" + name + ".desktop"),
+                  "[Desktop Entry]\nName=" + name + "\nExec=" + name + " %u\n");
+    };
+    struct Case {
+        const char* rule;
+        std::string settings;
+        std::function<void(BrowserMachine&)> setUp;
+        std::string started;   // in the machine's bin folder, or a full path; empty: none
+    };
+    const Case cases[] = {
+        {"the desktop's default web browser", "",
+         [&](BrowserMachine& m) {
+             m.onPath("firefox");
+             desktopFile(m, "webby");
+             writeFile(m.dir.file("config/mimeapps.list"),
+                       "[Default Applications]\nx-scheme-handler/http=webby.desktop\n");
+         },
+         "webby"},
+        {"the running desktop's own list first", "",
+         [&](BrowserMachine& m) {
+             desktopFile(m, "webby");
+             desktopFile(m, "other");
+             m.environment.set("XDG_CURRENT_DESKTOP", "XFCE:GNOME");
+             writeFile(m.dir.file("config/mimeapps.list"),
+                       "[Default Applications]\nx-scheme-handler/http=webby.desktop\n");
+             writeFile(m.dir.file("config/gnome-mimeapps.list"),
+                       "[Default Applications]\nx-scheme-handler/http=other.desktop\n");
+         },
+         "other"},
+        {"no desktop default: the first browser found", "",
+         [](BrowserMachine& m) {
+             m.onPath("chromium");
+             m.onPath("firefox");
+         },
+         "firefox"},
+        {"a Default of the settings comes first", "[Browsers]\r\nDefault=/opt/mine/browser\r\n",
+         [](BrowserMachine& m) { m.onPath("firefox"); }, "/opt/mine/browser"},
+        {"no browser at all", "", [](BrowserMachine&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BrowserMachine machine;
+        c.setUp(machine);
+        Harness h("", c.settings, savedPage(machine));
+        h.command(base::CMD_TEST_PAGE);
+        if (c.started.empty()) {
+            EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"No Default Browser"});
+            EXPECT_TRUE(h.platform.startedPrograms.empty());
+        } else {
+            ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
+            EXPECT_EQ(h.platform.startedPrograms[0].program,
+                      c.started[0] == '/' ? c.started : machine.dir.file("bin/" + c.started));
+            EXPECT_TRUE(h.messageTexts().empty());
+        }
+        // Used, not stored: the user's choice stays the user's.
+        EXPECT_EQ(h.settings().find("Default=") != std::string::npos, !c.settings.empty());
     }
 }
 
@@ -143,25 +210,29 @@ TEST(TestPage, StartsTheBrowserOnTheFileUrlFromTheBrowsersFolder) {
 }
 
 TEST(TestPage, StartsAChromiumFamilyBrowserUnderTheRelayInAPrivateFolder) {
-    BrowserMachine machine;
-    machine.useRuntimeFolder();
-    const std::string page = savedPage(machine);
-    Harness h("", settingsWithBrowser("/usr/lib/chromium/chromium"), page);
-    const std::string socket = platform::RelaySocketOf(machine.runtime() + "/marquill", "/usr/lib/chromium/chromium");
-    mkdir((machine.runtime() + "/marquill").c_str(), 0700);
-    // Listening as the relay started will be.
-    StandInRelay relay(socket, std::string("failed\n"));
-    h.command(base::CMD_TEST_PAGE);
-    ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
-    const auto& started = h.platform.startedPrograms[0];
-    EXPECT_EQ(started.program, "/opt/marquill/marquill-relay");
-    EXPECT_EQ(started.arguments,
-              (std::vector<std::string>{socket, document::PathToFileUrl(page), "/usr/lib/chromium/chromium"}));
-    EXPECT_EQ(started.folder, "/usr/lib/chromium");
-    struct stat info {};
-    ASSERT_EQ(stat((machine.runtime() + "/marquill").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_TRUE(h.window.statusNotes.empty());
+    for (bool runtimeFolder : {true, false}) {
+        SCOPED_TRACE(runtimeFolder ? "the runtime folder" : "no runtime folder: the fallback of our own");
+        BrowserMachine machine;
+        if (runtimeFolder) machine.useRuntimeFolder();
+        const std::string relayFolder = runtimeFolder ? machine.runtime() + "/marquill" : fallbackOf(machine);
+        const std::string page = savedPage(machine);
+        Harness h("", settingsWithBrowser("/usr/lib/chromium/chromium"), page);
+        const std::string socket = platform::RelaySocketOf(relayFolder, "/usr/lib/chromium/chromium");
+        mkdir(relayFolder.c_str(), 0700);
+        // Listening as the relay started will be.
+        StandInRelay relay(socket, std::string("failed\n"));
+        h.command(base::CMD_TEST_PAGE);
+        ASSERT_EQ(h.platform.startedPrograms.size(), 1u);
+        const auto& started = h.platform.startedPrograms[0];
+        EXPECT_EQ(started.program, "/opt/marquill/marquill-relay");
+        EXPECT_EQ(started.arguments,
+                  (std::vector<std::string>{socket, document::PathToFileUrl(page), "/usr/lib/chromium/chromium"}));
+        EXPECT_EQ(started.folder, "/usr/lib/chromium");
+        struct stat info {};
+        ASSERT_EQ(stat(relayFolder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_TRUE(h.window.statusNotes.empty());
+    }
 }
 
 TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
@@ -173,7 +244,7 @@ TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
         std::vector<std::string> started;
     };
     const Case cases[] = {
-        {"no runtime folder", false, 0, true, {"/usr/bin/chromium"}},
+        {"no runtime folder, and a fallback others may enter", false, 0755, true, {"/usr/bin/chromium"}},
         {"a relay folder others may enter", true, 0755, true, {"/usr/bin/chromium"}},
         {"the relay does not start", true, 0, false, {"/opt/marquill/marquill-relay", "/usr/bin/chromium"}},
         {"the relay starts but never listens", true, 0, true, {"/opt/marquill/marquill-relay", "/usr/bin/chromium"}},
@@ -183,8 +254,9 @@ TEST(TestPage, StartsAChromiumFamilyBrowserDirectlyWhereNoRelayCanServeIt) {
         BrowserMachine machine;
         if (c.runtimeFolder) machine.useRuntimeFolder();
         if (c.relayFolderMode) {
-            mkdir((machine.runtime() + "/marquill").c_str(), 0700);
-            chmod((machine.runtime() + "/marquill").c_str(), c.relayFolderMode);
+            const std::string folder = c.runtimeFolder ? machine.runtime() + "/marquill" : fallbackOf(machine);
+            mkdir(folder.c_str(), 0700);
+            chmod(folder.c_str(), c.relayFolderMode);
         }
         Harness h("", settingsWithBrowser("/usr/bin/chromium", 1), savedPage(machine));
         h.platform.programsStart = c.relayStarts;
@@ -257,6 +329,18 @@ TEST(ReloadAfterSave, AsksTheRelayOnlyAfterASuccessfulSaveWithReloadOn) {
         EXPECT_EQ(relay.requests(), c.asked ? expected : std::vector<std::string>{});
         EXPECT_EQ(h.messageTexts().size(), c.saveFails ? 1u : 0u);
     }
+}
+
+TEST(ReloadAfterSave, WithoutADefaultAsksTheBrowserTestPageUses) {
+    BrowserMachine machine;
+    machine.useRuntimeFolder();
+    const std::string chromium = machine.onPath("chromium");
+    const std::string page = savedPage(machine);
+    Harness h("", "[Options]\r\nReload=1\r\n", page);
+    StandInRelay relay(platform::RelaySocketOf(platform::RelayFolder(), chromium), std::string("reloaded 1\n"));
+    h.typeOver("<P>changed\r\n");
+    EXPECT_EQ(h.command(base::CMD_SAVE), 1);
+    EXPECT_EQ(relay.requests(), std::vector<std::string>{"reload " + document::PathToFileUrl(page)});
 }
 
 TEST(ReloadAfterSave, ARelayThatAnswersBadlyOrNeverCostsOnlyTheTimeLimit) {
