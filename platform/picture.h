@@ -11,9 +11,12 @@ namespace platform {
 
 inline constexpr int PICTURE_GRID = 32;
 inline constexpr std::int32_t NO_COLOUR = -1;
+// The colour of text on a button, as the desktop's palette gives it (greyed on a greyed button):
+// the ink of outlines and letters, so they read on a light bar and on a dark one.
+inline constexpr std::int32_t BUTTON_TEXT = -2;
 
 enum class Draw : std::uint8_t {
-    Pen,       // colour (0xRRGGBB or NO_COLOUR), width: the outline of what follows
+    Pen,       // colour (0xRRGGBB, NO_COLOUR or BUTTON_TEXT), width: the outline of what follows
     Fill,      // colour: the inside of what follows
     Move,      // x, y: starts a path
     Line,      // x, y: a straight piece of the path

@@ -10,7 +10,7 @@ using platform::Draw;
 using platform::DrawStep;
 using platform::NO_COLOUR;
 
-constexpr std::int32_t INK = 0x202428;
+constexpr std::int32_t INK = platform::BUTTON_TEXT;
 constexpr std::int32_t PAPER = 0xFFFFFF;
 constexpr std::int32_t BLUE = 0x2A62C9;
 constexpr std::int32_t PALE_BLUE = 0xC9DDF7;

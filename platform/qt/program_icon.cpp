@@ -86,6 +86,11 @@ void paintProgramPicture(QPainter& painter, const QRectF& box) {
 
 // It names the one size the installed picture has, so a window manager is offered what it was
 // before; any other size asked for is drawn sharp.
-QIcon programIcon() { return drawnIcon(paintProgramPicture, {QSize(48, 48)}); }
+// The program's own colours, whatever the palette.
+QIcon programIcon() {
+    return drawnIcon(
+        [](QPainter& painter, const QRectF& box, const PictureLook&) { paintProgramPicture(painter, box); },
+        {QSize(48, 48)});
+}
 
 }   // namespace platform::qt

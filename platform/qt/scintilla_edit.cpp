@@ -28,6 +28,7 @@
 #include "platform/qt/accelerator_keys.h"
 #include "platform/qt/document_codec.h"
 #include "platform/qt/edit_accessible.h"
+#include "platform/qt/editor_colours.h"
 #include "platform/qt/qt_font.h"
 
 namespace platform::qt {
@@ -107,6 +108,7 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
     lexer->setDefaultFont(fixed);
     lexer->setFont(fixed, -1);
     setLexer(lexer);
+    colourEditControl(*this, palette());
     setMarginWidth(1, 0);
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
@@ -636,6 +638,12 @@ void ScintillaEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (!held) replaceSelection(encodeDocument(committed, utf8_));
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QsciScintilla::inputMethodEvent(&composing);
+}
+
+// A new palette (the desktop switched to a dark theme, say) recolours the page at once.
+void ScintillaEdit::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) colourEditControl(*this, palette());
 }
 
 void ScintillaEdit::dragEnterEvent(QDragEnterEvent* event) {
