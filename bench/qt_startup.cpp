@@ -1,7 +1,9 @@
 // Start-up to the first painted window with a 31 999-byte page, the toolbar shown and an editor
-// font set, and resident memory after it, beside a bare Qt window holding a QScintilla widget.
-// Each start runs in a fresh child process. The program fails when the editor takes more than
-// 1.3 times as long as the bare window.
+// font set, and resident memory after it, beside a bare Qt window holding a QScintilla widget; and
+// the same start with a 10 MB settings file (its own keys after 10 MB of other sections) beside a
+// small one. Each start runs in a fresh child process. The program fails when the editor takes
+// more than 1.3 times as long as the bare window, or the large settings file more than 3 times as
+// long as the small one.
 #include <benchmark/benchmark.h>
 
 #include <Qsci/qsciscintilla.h>
@@ -56,17 +58,38 @@ const std::string& pagePath() {
 }
 
 // The toolbar shown across the top and a stored editor font.
+constexpr const char* OWN_SETTINGS =
+    "[Options]\r\nToolBarView=1\r\nToolBarVert=0\r\n"
+    "[Font]\r\nTextHeight=-15\r\nTextWidth=0\r\nTextBold=700\r\nTextItalics=0\r\n"
+    "TextFaceName=DejaVu Sans Mono\r\n";
+
 const std::string& settingsPath() {
     static const std::string path = [] {
         std::string p = "/tmp/marquill-bench-" + std::to_string(::getpid()) + ".ini";
-        std::ofstream out(p, std::ios::binary);
-        out << "[Options]\r\nToolBarView=1\r\nToolBarVert=0\r\n"
-               "[Font]\r\nTextHeight=-15\r\nTextWidth=0\r\nTextBold=700\r\nTextItalics=0\r\n"
-               "TextFaceName=DejaVu Sans Mono\r\n";
+        std::ofstream(p, std::ios::binary) << OWN_SETTINGS;
         return p;
     }();
     return path;
 }
+
+// 10 MB of sections another program keeps in the file, then the editor's own keys.
+const std::string& largeSettingsPath() {
+    static const std::string path = [] {
+        std::string p = "/tmp/marquill-bench-large-" + std::to_string(::getpid()) + ".ini";
+        std::string text;
+        for (int section = 0; text.size() < 10 * 1024 * 1024; ++section) {
+            text += "[Other program " + std::to_string(section) + "]\r\n";
+            for (int key = 0; key < 40; ++key)
+                text += "Entry" + std::to_string(key) + "=a value of some length, " + std::to_string(section) + "\r\n";
+        }
+        std::ofstream(p, std::ios::binary) << text << OWN_SETTINGS;
+        return p;
+    }();
+    return path;
+}
+
+// The settings file the next started editor reads; the child processes inherit it.
+const std::string* settingsInUse = nullptr;
 
 void waitForPaint(PaintWatch& watch) {
     while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -78,7 +101,7 @@ int startMarquill(int argc, char** argv) {
     application.installEventFilter(&watch);
     platform::qt::QtPlatform qtPlatform;
     platform::installPlatform(&qtPlatform);
-    base::app().settingsPath = settingsPath();
+    base::app().settingsPath = *settingsInUse;
     platform::qt::QtMainWindow window(shell::MainWindowClass());
     window.create(pagePath());
     window.show();
@@ -125,10 +148,10 @@ long runChild(int (*start)(int, char**)) {
     return rss;
 }
 
-void measure(benchmark::State& state, int (*start)(int, char**)) {
+void measure(benchmark::State& state, int (*start)(int, char**), const std::string& settings = settingsPath()) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     pagePath();
-    settingsPath();
+    settingsInUse = &settings;
     long rss = 0;
     for (auto _ : state) rss = runChild(start);
     state.counters["rss_kB"] = static_cast<double>(rss);
@@ -136,10 +159,20 @@ void measure(benchmark::State& state, int (*start)(int, char**)) {
 
 void BM_MarquillStartUp(benchmark::State& state) { measure(state, startMarquill); }
 void BM_BareQScintillaWindow(benchmark::State& state) { measure(state, startBare); }
+void BM_MarquillStartUpWithTenMegabyteSettings(benchmark::State& state) {
+    measure(state, startMarquill, largeSettingsPath());
+}
 
 // Medians of a few runs each, so that one busy moment of the machine does not decide the ratio.
 BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
 BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(BM_MarquillStartUpWithTenMegabyteSettings)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.5)
+    ->Repetitions(5);
+
+constexpr double LARGEST_SETTINGS_RATIO = 3.0;
 
 constexpr double LARGEST_RATIO = 1.3;
 
@@ -158,6 +191,16 @@ public:
     std::map<std::string, double> times;
 };
 
+// True unless both benchmarks ran and the first took more than `largest` times the second.
+bool withinRatio(const RatioReporter& reporter, const std::string& first, const std::string& second, const char* what,
+                 double largest) {
+    const auto a = reporter.times.find(first), b = reporter.times.find(second);
+    if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return true;
+    const double ratio = a->second / b->second;
+    std::printf("%s: %.2f times (at most %.1f)\n", what, ratio, largest);
+    return ratio <= largest;
+}
+
 }   // namespace
 
 int main(int argc, char** argv) {
@@ -167,10 +210,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::remove(pagePath().c_str());
     std::remove(settingsPath().c_str());
-    const auto editor = reporter.times.find("BM_MarquillStartUp");
-    const auto bare = reporter.times.find("BM_BareQScintillaWindow");
-    if (editor == reporter.times.end() || bare == reporter.times.end() || bare->second <= 0) return 0;
-    const double ratio = editor->second / bare->second;
-    std::printf("start-up: %.2f times the bare window (at most %.1f)\n", ratio, LARGEST_RATIO);
-    return ratio <= LARGEST_RATIO ? 0 : 1;
+    std::remove(largeSettingsPath().c_str());
+    const bool bare = withinRatio(reporter, "BM_MarquillStartUp", "BM_BareQScintillaWindow",
+                                  "start-up beside the bare window", LARGEST_RATIO);
+    const bool settings = withinRatio(reporter, "BM_MarquillStartUpWithTenMegabyteSettings", "BM_MarquillStartUp",
+                                      "start-up with a 10 MB settings file beside a small one", LARGEST_SETTINGS_RATIO);
+    return bare && settings ? 0 : 1;
 }

@@ -1,5 +1,10 @@
-// The private-profile calls: each reads the settings file afresh; writes edit it under its lock.
+// The private-profile calls: reads see the settings file as it is now; writes edit it under its lock.
 #include "platform/profile.h"
+
+#include <time.h>
+
+#include <memory>
+#include <mutex>
 
 #include "base/decimal.h"
 #include "platform/profile_file.h"
@@ -8,9 +13,46 @@
 namespace platform {
 namespace {
 
+// Reads come in bursts (the start reads some twenty keys, a dialog a list), and a settings file may
+// be large: its text is read and parsed once, and kept while the file's stamp stays the same, so a
+// write by another editor (a new file, or a new change time) is seen by the next read. A change in
+// the same clock tick as the read could leave the stamp as it was, so a copy read within a tick or
+// two of the file's last change (two seconds where the file system keeps whole seconds) is not kept.
+class ProfileCache {
+public:
+    std::shared_ptr<const ProfileText> text(const std::string& path) {
+        const std::lock_guard<std::mutex> lock(guard_);
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (!stamp) return nullptr;
+        if (text_ && path == path_ && *stamp == stamp_) return text_;
+        const long long now = realTime();
+        std::optional<std::string> read = readProfileFile(path);
+        if (!read) return nullptr;
+        auto parsed = std::make_shared<const ProfileText>(std::move(*read));
+        const long long settled = stamp->coarse() ? 2000000000 : 20000000;
+        const bool keep = stampOf(path) == stamp && stamp->changed + settled < now;
+        path_ = keep ? path : std::string();
+        stamp_ = *stamp;
+        text_ = keep ? parsed : nullptr;
+        return parsed;
+    }
+
+private:
+    static long long realTime() {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+    std::mutex guard_;   // reads come from the window's thread and from workers
+    std::string path_;
+    FileStamp stamp_;
+    std::shared_ptr<const ProfileText> text_;
+};
+
 std::optional<std::string> lookUp(std::string_view section, std::string_view key, const std::string& path) {
-    const std::optional<std::string> text = readProfileFile(path);
-    return text ? profileValue(*text, section, key) : std::nullopt;
+    static ProfileCache cache;
+    const std::shared_ptr<const ProfileText> text = cache.text(path);
+    return text ? text->value(section, key) : std::nullopt;
 }
 
 std::string_view withoutTrailingBlanks(std::string_view text) {

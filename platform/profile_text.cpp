@@ -50,6 +50,7 @@ struct Parsed {
     std::string_view text;
     std::size_t bodyBegin = 0, bodyEnd = 0;
     std::vector<Line> lines;
+    std::vector<std::size_t> headers;   // the indices of the header lines, in order
 };
 
 struct Section {
@@ -76,7 +77,7 @@ void classify(Line& line, std::string_view text) {
 }
 
 Parsed parse(std::string_view text) {
-    Parsed parsed{text, text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0, text.size(), {}};
+    Parsed parsed{text, text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0, text.size(), {}, {}};
     if (parsed.bodyEnd > parsed.bodyBegin && text[parsed.bodyEnd - 1] == END_OF_FILE) --parsed.bodyEnd;
     for (std::size_t at = parsed.bodyBegin; at < parsed.bodyEnd;) {
         Line line;
@@ -85,6 +86,7 @@ Parsed parse(std::string_view text) {
         line.end = line.contentEnd;
         if (line.end < parsed.bodyEnd) line.end += text.substr(line.end, 2) == LINE_END ? 2 : 1;
         classify(line, text);
+        if (line.kind == LineKind::Header) parsed.headers.push_back(parsed.lines.size());
         parsed.lines.push_back(line);
         at = line.end;
     }
@@ -92,13 +94,11 @@ Parsed parse(std::string_view text) {
 }
 
 std::optional<Section> findSection(const Parsed& parsed, std::string_view name) {
-    const std::vector<Line>& lines = parsed.lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != LineKind::Header || !lines[i].addressable || !sameName(lines[i].name, trimmed(name)))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && lines[end].kind != LineKind::Header) ++end;
-        return Section{i, end};
+    const std::vector<std::size_t>& headers = parsed.headers;
+    for (std::size_t h = 0; h < headers.size(); ++h) {
+        const Line& header = parsed.lines[headers[h]];
+        if (header.addressable && sameName(header.name, trimmed(name)))
+            return Section{headers[h], h + 1 < headers.size() ? headers[h + 1] : parsed.lines.size()};
     }
     return std::nullopt;
 }
@@ -155,16 +155,31 @@ std::string withNewKey(const Parsed& parsed, const Section& section, std::string
 EditedText changed(std::string text) { return {EditedText::Outcome::Changed, std::move(text)}; }
 EditedText refused() { return {EditedText::Outcome::Refused, {}}; }
 
-}   // namespace
-
-std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {
-    const Parsed parsed = parse(text);
+std::optional<std::string> valueIn(const Parsed& parsed, std::string_view section, std::string_view key) {
     const std::optional<Section> found = findSection(parsed, section);
     if (!found) return std::nullopt;
     const std::optional<std::size_t> index = findKey(parsed, *found, key);
     if (!index) return std::nullopt;
     const Line& line = parsed.lines[*index];
-    return std::string(unquoted(trimmed(text.substr(line.valueBegin, line.contentEnd - line.valueBegin))));
+    return std::string(unquoted(trimmed(parsed.text.substr(line.valueBegin, line.contentEnd - line.valueBegin))));
+}
+
+}   // namespace
+
+struct ProfileText::Lines {
+    Parsed parsed;
+};
+
+ProfileText::ProfileText(std::string text) : text_(std::move(text)), lines_(new Lines{parse(text_)}) {}
+
+ProfileText::~ProfileText() = default;
+
+std::optional<std::string> ProfileText::value(std::string_view section, std::string_view key) const {
+    return valueIn(lines_->parsed, section, key);
+}
+
+std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {
+    return valueIn(parse(text), section, key);
 }
 
 bool canWriteEntry(std::string_view section, std::string_view key, std::string_view value) {

@@ -8,13 +8,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
 
@@ -444,6 +448,54 @@ TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing) {
         for (int i = 0; i < WRITES; ++i) expected.insert(prefix + std::to_string(i) + "=" + std::to_string(i));
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2 + 2 * WRITES);
+}
+
+// Bytes this process has read through read calls, as /proc tells.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:") return value;
+    return -1;
+}
+
+// A burst of reads while nothing writes the file reads it once; every write, by another editor or
+// in place with the same size, is seen by the very next read, however soon it follows.
+TEST_F(Profile, ABurstOfReadsReadsTheFileOnceAndSeesEveryWrite) {
+    const std::string filler = "[Other]\r\n" + std::string(1 << 20, 'x') + "\r\n";
+    writeFile(path, filler + "[S]\r\nkey=aaaa\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // the file is settled
+    ASSERT_EQ(GetPrivateProfileString("S", "key", "", path), "aaaa");
+    const long long before = bytesReadSoFar();
+    if (before < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(GetPrivateProfileString("S", "key", "", path), "aaaa");
+    EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << "the burst read the file again";
+
+    struct Writer {
+        std::string_view rule;
+        bool settleFirst;   // the file is left alone a moment before the read that precedes the write
+        void (*write)(const std::string& path, const std::string& text);
+    };
+    const Writer writers[] = {
+        {"another editor's write, a new file", true,
+         [](const std::string& p, const std::string& text) {
+             EXPECT_EQ(testing_support::runInChild([&] { return base::ReplaceFile(p, text) ? 0 : 1; }), 0);
+         }},
+        {"a write in place of the same size", true,
+         [](const std::string& p, const std::string& text) { writeFile(p, text); }},
+        {"a write in place at once after the read", false,
+         [](const std::string& p, const std::string& text) { writeFile(p, text); }},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.rule);
+        writeFile(path, filler + "[S]\r\nkey=aaaa\r\n");
+        if (w.settleFirst) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(GetPrivateProfileString("S", "key", "", path), "aaaa");
+        w.write(path, filler + "[S]\r\nkey=bbbb\r\n");
+        EXPECT_EQ(GetPrivateProfileString("S", "key", "", path), "bbbb");
+        EXPECT_EQ(GetPrivateProfileInt("S", "missing", 7, path), 7);
+    }
 }
 
 }   // namespace
