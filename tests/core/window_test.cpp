@@ -89,9 +89,9 @@ TEST(StartUp, MissingCommandLineFileAndFolders) {
 TEST(StartUp, LineEndsRepairedAndBytesKept) {
     TempDir files;
     const std::string page = files.file("page.htm");
-    writeFile(page, std::string("\na\r\nb\nc\rd\0\xE9", 12));
+    writeFile(page, std::string("\na\r\nb\nc\rd\0\xE9", 11));
     Harness h("", "", page);
-    EXPECT_EQ(h.text(), std::string("\r\na\r\nb\r\nc\rd\0\xE9", 14));
+    EXPECT_EQ(h.text(), std::string("\r\na\r\nb\r\nc\rd\0\xE9", 13));
 }
 
 TEST(StartUp, WordWrapSetting) {
