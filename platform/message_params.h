@@ -13,15 +13,17 @@ namespace platform {
 inline std::intptr_t PackCreateParams(const CreateParams& params) { return reinterpret_cast<std::intptr_t>(&params); }
 // Nothing when the message carried no parameters.
 inline const CreateParams* UnpackCreateParams(std::intptr_t lParam) {
-    return reinterpret_cast<const CreateParams*>(lParam);
+    return reinterpret_cast<const CreateParams*>(lParam);   // NOLINT(performance-no-int-to-ptr): it carries an address
 }
 
 inline std::uintptr_t PackDroppedFiles(const DroppedFiles& drop) { return reinterpret_cast<std::uintptr_t>(&drop); }
 inline const DroppedFiles& UnpackDroppedFiles(std::uintptr_t wParam) {
-    return *reinterpret_cast<const DroppedFiles*>(wParam);
+    return *reinterpret_cast<const DroppedFiles*>(wParam);   // NOLINT(performance-no-int-to-ptr): it carries an address
 }
 
 inline std::intptr_t PackFindReplace(FindReplace& request) { return reinterpret_cast<std::intptr_t>(&request); }
-inline FindReplace& UnpackFindReplace(std::intptr_t lParam) { return *reinterpret_cast<FindReplace*>(lParam); }
+inline FindReplace& UnpackFindReplace(std::intptr_t lParam) {
+    return *reinterpret_cast<FindReplace*>(lParam);   // NOLINT(performance-no-int-to-ptr): it carries an address
+}
 
 }   // namespace platform

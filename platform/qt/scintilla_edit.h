@@ -30,6 +30,14 @@ namespace platform::qt {
 // The text shows as UTF-8 while it is valid UTF-8, else as Windows-1252; the clipboard and
 // drops convert through the same encoding, the bytes of the document are never converted.
 // In a UTF-8 text every selection starts and ends on a character boundary.
+//
+// setText and setSelection hide QsciScintilla's QString and line-and-index ones on purpose: those
+// stay reachable through the base, and a call in bytes cannot reach them by mistake. clang (and
+// so clang-tidy) would warn of it; g++ does not.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
 class ScintillaEdit final : public QsciScintilla, public EditControl {
     Q_OBJECT
 public:
@@ -119,7 +127,7 @@ private:
     void setEncoding(bool utf8);
     bool fits(int inserted, int removed) const;
     bool admits(int inserted);
-    void dropText(int position, std::string bytes, bool move);
+    void dropText(int position, const std::string& bytes, bool move);
 
     // What the control holds: UTF-8, the document's bytes or their characters' UTF-8 form.
     std::string_view characters() const;
@@ -150,5 +158,8 @@ private:
     bool fitPending_ = false;     // a deletion may have shortened the longest line
     bool savePointKept_ = true;   // Scintilla's save point still names the file's text
 };
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 }   // namespace platform::qt
