@@ -53,6 +53,7 @@ const Workspace& workspace() {
 // Runs the program directly, without a shell, in the folder, its standard output discarded.
 int runChild(std::vector<std::string> words, const fs::path& folder) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const pid_t child = fork();

@@ -12,7 +12,7 @@ namespace document {
 namespace {
 
 constexpr std::size_t HEAD_BYTES = 64;
-constexpr std::size_t SVG_HEAD_BYTES = 16 * 1024;
+constexpr std::size_t SVG_HEAD_BYTES = std::size_t{16} * 1024;
 constexpr int MAX_JPEG_SEGMENTS = 4096;
 constexpr int MAX_SIDE = 65535;
 

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Input input(data, size);
     const std::int32_t pieceSize = input.byte() % 64;   // 0: one piece takes everything
     const std::string bytes(input.rest());
-    const std::filesystem::path folder = workFolder();
+    const std::filesystem::path& folder = workFolder();
     const std::filesystem::path page = folder / "page.htm";
     {
         std::ofstream out(page, std::ios::binary | std::ios::trunc);

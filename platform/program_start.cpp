@@ -63,7 +63,7 @@ std::string FindProgramOnPath(const std::string& name) {
         const std::size_t end = std::min(folders.find(':', start), folders.size());
         // An empty entry would mean the current folder; a program is never taken from there.
         if (end > start) {
-            const std::string candidate = std::string(folders.substr(start, end - start)) + "/" + name;
+            std::string candidate = std::string(folders.substr(start, end - start)) + "/" + name;
             if (IsStartableProgram(candidate)) return candidate;
         }
         start = end + 1;
@@ -80,6 +80,7 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     int report[2];

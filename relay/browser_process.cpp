@@ -5,8 +5,6 @@
 #include <spawn.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace relay {
 
 namespace {

@@ -329,7 +329,7 @@ constexpr std::array<std::array<std::string_view, ABOUT_FRAME_HEIGHT>, ABOUT_FRA
 constexpr auto LOGO_PIXELS = decode<ABOUT_LOGO_WIDTH, ABOUT_LOGO_HEIGHT>(LOGO_ROWS);
 
 constexpr auto FRAME_PIXELS = [] {
-    std::array<std::array<std::uint8_t, ABOUT_FRAME_WIDTH * ABOUT_FRAME_HEIGHT>, ABOUT_FRAME_COUNT> frames{};
+    std::array<decltype(decode<ABOUT_FRAME_WIDTH, ABOUT_FRAME_HEIGHT>(FRAME_ROWS[0])), ABOUT_FRAME_COUNT> frames{};
     for (std::size_t k = 0; k < frames.size(); ++k)
         frames[k] = decode<ABOUT_FRAME_WIDTH, ABOUT_FRAME_HEIGHT>(FRAME_ROWS[k]);
     return frames;

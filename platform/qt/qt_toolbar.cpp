@@ -14,7 +14,7 @@ constexpr int ICON_SIZE = 16;
 }   // namespace
 
 QtToolbar::QtToolbar(const ToolbarDefinition& definition, const QString& caption, QWidget* parent,
-                     std::function<void(int)> sendCommand)
+                     const std::function<void(int)>& sendCommand)
     : QToolBar(caption, parent) {
     setObjectName(QStringLiteral("toolbar"));
     setAccessibleName(caption);

@@ -19,7 +19,7 @@ class QtToolbar final : public QToolBar, public ToolbarWindow {
 public:
     // A click on an enabled button calls sendCommand with the button's command.
     QtToolbar(const ToolbarDefinition& definition, const QString& caption, QWidget* parent,
-              std::function<void(int)> sendCommand);
+              const std::function<void(int)>& sendCommand);
 
     void show(bool shown) override { setVisible(shown); }
     void enableButton(int command, bool enabled) override;

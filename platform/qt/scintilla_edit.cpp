@@ -681,7 +681,7 @@ void ScintillaEdit::dropEvent(QDropEvent* event) {
 
 // A drop inserts at its point and selects what it inserted; a move within the text takes the
 // selection away first, as one undo step.
-void ScintillaEdit::dropText(int position, std::string bytes, bool move) {
+void ScintillaEdit::dropText(int position, const std::string& bytes, bool move) {
     Batch batch(*this);
     const Selection from = selection();
     if (move && position >= from.start && position <= from.end) return;
