@@ -271,7 +271,8 @@ TEST(AboutPictures, SixteenColourPicturesOnWhite) {
             EXPECT_EQ(h, 16);
         }
         for (int corner : {0, w - 1, (h - 1) * w, h * w - 1}) EXPECT_EQ(p.palette[p.pixels[corner]], 0xFFFFFFu);
-        const auto drawn = std::count_if(p.pixels, p.pixels + w * h, [](std::uint8_t c) { return c != 15; });
+        const std::ptrdiff_t area = std::ptrdiff_t{w} * h;
+        const auto drawn = std::count_if(p.pixels, p.pixels + area, [](std::uint8_t c) { return c != 15; });
         EXPECT_GT(drawn, w * h / 6) << "the picture is mostly blank";
     }
 }
@@ -280,7 +281,7 @@ TEST(AboutPictures, AllThirteenFramesDiffer) {
     std::set<std::vector<std::uint8_t>> frames;
     for (int k = 1; k <= resources::ABOUT_FRAME_COUNT; ++k) {
         const platform::Bitmap& f = resources::aboutFrame(k);
-        frames.emplace(f.pixels, f.pixels + f.width * f.height);
+        frames.emplace(f.pixels, f.pixels + std::ptrdiff_t{f.width} * f.height);
     }
     EXPECT_EQ(frames.size(), 13u);
 }

@@ -35,7 +35,7 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 std::string savedPage(const BrowserMachine& machine, std::string_view text) {
-    const std::string page = machine.dir.file("site/index.htm");
+    std::string page = machine.dir.file("site/index.htm");
     std::filesystem::create_directories(machine.dir.file("site"));
     writeFile(page, text);
     return page;

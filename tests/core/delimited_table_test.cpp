@@ -33,7 +33,7 @@ const std::string AB_CD = "a,b\r\nc,d\r\n";
 const std::string AB_CD_TABLE = rows("<TR><TD>a</TD><TD>b</TD></TR>\r\n<TR><TD>c</TD><TD>d</TD></TR>\r\n");
 
 // The heading options dialog: the boxes to tick, then OK.
-void headings(platform::headless::HeadlessPlatform& p, std::vector<int> ticked) {
+void headings(platform::headless::HeadlessPlatform& p, const std::vector<int>& ticked) {
     p.dialogScripts.push_back([ticked](HeadlessDialog& d) {
         for (int id : ticked) d.click(id);
         d.press(platform::IDOK);

@@ -17,7 +17,7 @@ inline std::string optionsText(int tagStyle, int warning = 0) {
 }
 
 // The next dialog: the user types the text into the field and presses OK.
-inline void answer(platform::headless::HeadlessPlatform& p, std::string text, int field = 101) {
+inline void answer(platform::headless::HeadlessPlatform& p, const std::string& text, int field = 101) {
     p.dialogScripts.push_back([text, field](platform::headless::HeadlessDialog& d) {
         d.type(field, text);
         d.press(platform::IDOK);

@@ -26,8 +26,8 @@ std::string sizesOf(const std::string& text) {
 }
 
 // The user fills the font-size dialog and presses OK.
-void fontAnswer(platform::headless::HeadlessPlatform& p, std::string size, std::string increment = "",
-                std::string maxHeight = "") {
+void fontAnswer(platform::headless::HeadlessPlatform& p, const std::string& size, const std::string& increment = "",
+                const std::string& maxHeight = "") {
     p.dialogScripts.push_back([=](HeadlessDialog& d) {
         d.type(resources::IDC_FONT_SIZE, size);
         if (!increment.empty()) d.type(resources::IDC_FONT_INCREMENT, increment);

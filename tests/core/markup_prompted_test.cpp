@@ -19,7 +19,7 @@ struct Prompted {
 };
 
 // The user types into the prompt and presses OK; what the prompt showed is kept.
-void answerTextPrompt(platform::headless::HeadlessPlatform& p, std::string typed, Prompted& seen) {
+void answerTextPrompt(platform::headless::HeadlessPlatform& p, const std::string& typed, Prompted& seen) {
     p.dialogScripts.push_back([typed, &seen](HeadlessDialog& d) {
         seen = {d.caption(), d.control(102).visible};
         d.type(101, typed);

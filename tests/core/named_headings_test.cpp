@@ -37,7 +37,7 @@ std::string namedAll(std::string_view before) {
 }
 
 // The heading dialog answered with Specific and the two level fields.
-void specificLevels(platform::headless::HeadlessPlatform& p, std::string from, std::string to) {
+void specificLevels(platform::headless::HeadlessPlatform& p, const std::string& from, const std::string& to) {
     p.dialogScripts.push_back([from, to](HeadlessDialog& d) {
         d.click(102);
         d.type(103, from);

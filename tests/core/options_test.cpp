@@ -25,14 +25,13 @@ TEST(LoadOptions, DefaultsAndValues) {
     written.Backup = -3;
     written.LogFileBool = 1;
     written.LogFileString = "/var/log/m.log";
-    base::Options logOff = defaults;
     const Case cases[] = {
         {"a fresh settings file gives the defaults", "", defaults},
         {"keys in any letter case; non-numbers give 0; blanks and a sign are read",
          "[options]\r\ntoolbarview=0\r\nTAGSTYLE=1x\r\nLastImages=many\r\nBackup= -3\r\nLogFileBool=1\r\n"
          "LogFileString=/var/log/m.log\r\n",
          written},
-        {"the log path is read only when logging is on", "[Options]\r\nLogFileString=/x.log\r\n", logOff},
+        {"the log path is read only when logging is on", "[Options]\r\nLogFileString=/x.log\r\n", defaults},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);

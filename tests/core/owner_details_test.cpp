@@ -17,7 +17,7 @@ namespace {
 constexpr std::time_t FRIDAY_5_JANUARY = 1704448800;   // Fri Jan 05 10:00:00 2024
 const std::string EMPTY_SIGNATURE = "<address> <A HREF=\"\"></A> (<A HREF=\"mailto:\"></A>) </address>";
 
-void inDialog(Harness& h, std::function<void(HeadlessDialog&)> act) {
+void inDialog(Harness& h, const std::function<void(HeadlessDialog&)>& act) {
     h.platform.dialogScripts.push_back([act](HeadlessDialog& d) {
         act(d);
         d.press(platform::IDOK);
@@ -128,7 +128,7 @@ TEST(OwnerDetails, TheDateIsTheDayTheDialogOpened) {
     h.platform.clock = FRIDAY_5_JANUARY;
     inDialog(h, [&](HeadlessDialog& d) {
         d.click(110);
-        h.platform.clock += 24 * 3600;
+        h.platform.clock += 24L * 3600;
         d.press(107);
     });
     EXPECT_EQ(h.text(), "<address> <A HREF=\"\"></A> (<A HREF=\"mailto:\"></A>)  Fri Jan 05</address>");

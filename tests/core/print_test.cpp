@@ -27,6 +27,7 @@ std::string numberedLines(int n) {
 
 std::vector<std::string> pageLines(const std::vector<platform::headless::PrintedLine>& page) {
     std::vector<std::string> texts;
+    texts.reserve(page.size());
     for (const auto& line : page) texts.push_back(line.text);
     return texts;
 }

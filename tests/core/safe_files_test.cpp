@@ -344,7 +344,7 @@ TEST(SafeSaving, AFullFileSystemLeavesTheOldBytes) {
     TempDir files;
     const std::string mountPoint = files.file("small");
     ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
-    SmallFileSystem small(mountPoint, 64 * 1024);
+    SmallFileSystem small(mountPoint, std::size_t{64} * 1024);
     if (!small.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
     const std::string page = mountPoint + "/page.htm", linked = mountPoint + "/linked.htm";
     const std::string old(10000, 'o');

@@ -91,7 +91,7 @@ std::string fallbackOf(const BrowserMachine& machine) {
 
 // A saved page, opened as from the command line.
 std::string savedPage(const BrowserMachine& machine) {
-    const std::string page = machine.dir.file("web site/index.htm");
+    std::string page = machine.dir.file("web site/index.htm");
     std::filesystem::create_directories(machine.dir.file("web site"));
     writeFile(page, "<P>saved\r\n");
     return page;

@@ -14,7 +14,7 @@
 namespace gui_support {
 
 // Runs the action on the next modal widget to appear (polling, up to a few seconds).
-inline void whenModal(std::function<void(QWidget*)> action, QWidget* notThis = nullptr) {
+inline void whenModal(const std::function<void(QWidget*)>& action, QWidget* notThis = nullptr) {
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, action, notThis] {

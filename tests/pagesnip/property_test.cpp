@@ -55,7 +55,8 @@ TEST(PagesnipProperty, PiecesJoinedGiveTheTextAndHoldExactlySizeCharacters) {
 
         ASSERT_EQ(run.exitCode, 0);
         const std::string text = textModeRead(bytes);
-        const std::size_t size = sizeArgument < 1 ? text.size() : 1024u * sizeArgument;
+        const std::size_t size =
+            sizeArgument < 1 ? text.size() : std::size_t{1024} * static_cast<unsigned>(sizeArgument);
         const std::size_t count = text.empty() ? 0 : (text.size() + size - 1) / size;
         const auto files = filesIn(folder.path());
         ASSERT_EQ(files.size(), count + 1);
@@ -68,7 +69,7 @@ TEST(PagesnipProperty, PiecesJoinedGiveTheTextAndHoldExactlySizeCharacters) {
             if (n < count)
                 EXPECT_EQ(characters.size(), size) << name;
             else
-                EXPECT_TRUE(characters.size() >= 1 && characters.size() <= size) << name;
+                EXPECT_TRUE(!characters.empty() && characters.size() <= size) << name;
             joined += characters;
         }
         EXPECT_TRUE(joined == text);

@@ -34,6 +34,7 @@ RunResult runPagesnip(const fs::path& folder, const std::vector<std::string>& ar
     std::vector<std::string> words{PAGESNIP_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
