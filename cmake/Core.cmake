@@ -19,13 +19,15 @@ marquill_check_layers(${CMAKE_SOURCE_DIR})
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
 
-# libgumbo builds the page's element tree (markup/element_tree.cpp).
+# libgumbo builds the page's element tree (markup/element_tree.cpp); HTML Tidy checks and cleans
+# the page (document/page_check.cpp).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(TIDY REQUIRED IMPORTED_TARGET tidy)
 
 add_library(marquill_core STATIC ${core_sources})
 target_include_directories(marquill_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(marquill_core PUBLIC PkgConfig::GUMBO)
+target_link_libraries(marquill_core PUBLIC PkgConfig::GUMBO PkgConfig::TIDY)
 
 file(GLOB headless_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp)
 add_library(marquill_headless STATIC ${headless_sources})

@@ -9,6 +9,8 @@ namespace document {
 
 // The bytes of a path with everything but letters, digits, "-._~" and "/" as %XX.
 [[nodiscard]] std::string PercentEncodedPath(std::string_view path);
+// The bytes a percent-encoded path stands for; a '%' not followed by two hex digits stays as it is.
+[[nodiscard]] std::string PercentDecoded(std::string_view encoded);
 // The standard file URL of the path made absolute, percent-encoded; nothing is lower-cased.
 [[nodiscard]] std::string PathToFileUrl(const std::string& path);
 // The file's path relative to the folder of the page's file, percent-encoded, "../" where needed;
