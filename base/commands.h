@@ -317,6 +317,14 @@ inline constexpr int CMD_OWNER_DETAILS = 51;
 inline constexpr int CMD_NAME_HEADINGS = 521;
 inline constexpr int CMD_TABLE_OF_CONTENTS = 52;
 inline constexpr int CMD_INSERT_CUSTOM_COLOUR = 93;
+inline constexpr int CMD_CHECK_PAGE = 1100;
+inline constexpr int CMD_TIDY_PAGE = 1101;
+// The findings list of Check Page: the next and previous finding (F4, Shift+F4), a row activated
+// (lParam: the row) and the list closed.
+inline constexpr int CMD_NEXT_FINDING = 1102;
+inline constexpr int CMD_PREVIOUS_FINDING = 1103;
+inline constexpr int CMD_GO_TO_FINDING = 1104;
+inline constexpr int CMD_CLOSE_FINDINGS = 1105;
 
 // Help menu.
 inline constexpr int CMD_HELP = 90;

@@ -174,7 +174,7 @@ std::vector<std::string> AnchorsOf(std::string_view page, bool utf8) {
     return std::move(report.anchors);
 }
 
-TidiedPage TidyText(std::string_view page, const CheckSettings& settings, TagCase tagCase) {
+std::optional<std::string> TidyText(std::string_view page, const CheckSettings& settings, TagCase tagCase) {
     TidySession session;
     configure(session, settings);
     tidyOptSetBool(session.doc, TidyShowMarkup, yes);
@@ -183,15 +183,14 @@ TidiedPage TidyText(std::string_view page, const CheckSettings& settings, TagCas
     tidyOptSetBool(session.doc, TidyUpperCaseTags, tagCase == TagCase::Upper ? yes : no);
     tidyOptSetInt(session.doc, TidyNewline, TidyCRLF);
     const int status = runChecks(session, page);
-    TidiedPage result;
-    result.errors = static_cast<int>(tidyErrorCount(session.doc));
-    if (status < 0 || result.errors > 0) return result;
+    if (status < 0 || tidyErrorCount(session.doc) > 0) return std::nullopt;
     TidyBuffer output{};
     tidyBufInit(&output);
+    std::optional<std::string> tidied;
     if (tidySaveBuffer(session.doc, &output) >= 0)
-        result.text = output.bp ? std::string(reinterpret_cast<const char*>(output.bp), output.size) : std::string();
+        tidied = output.bp ? std::string(reinterpret_cast<const char*>(output.bp), output.size) : std::string();
     tidyBufFree(&output);
-    return result;
+    return tidied;
 }
 
 std::size_t ColumnOffset(std::string_view line, int column, bool utf8) {

@@ -46,14 +46,10 @@ struct TidyReport {
 
 enum class TagCase { Upper, Lower };
 
-struct TidiedPage {
-    std::optional<std::string> text;   // none when tidy found errors it cannot repair
-    int errors = 0;
-};
-
 // Tidy's cleaned page, indented as `tidy -i` does, without tidy's mark, in the page's encoding
-// with CR LF line ends.
-[[nodiscard]] TidiedPage TidyText(std::string_view page, const CheckSettings& settings, TagCase tagCase);
+// with CR LF line ends; none when tidy finds errors it cannot repair.
+[[nodiscard]] std::optional<std::string> TidyText(std::string_view page, const CheckSettings& settings,
+                                                  TagCase tagCase);
 
 // The byte offset, within one line's bytes, of the character at tidy's column; the line's end
 // when the column lies beyond it.

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/editor_font.h"
 
@@ -13,6 +14,16 @@ struct Selection {
     int start = 0;
     int end = 0;   // one past the last selected byte; start == end is the caret
     bool operator==(const Selection&) const = default;
+};
+
+enum class Severity { Error, Warning, Note };
+
+// A finding of the page check, marked in the text.
+struct TextMark {
+    Severity severity = Severity::Warning;
+    int start = 0, end = 0;   // the bytes underlined; none when start == end
+    std::string message;      // shown below its line while the caret is on that line
+    bool operator==(const TextMark&) const = default;
 };
 
 // Receives the control's notifications, raised once per change before the call returns.
@@ -86,6 +97,10 @@ public:
     // Shows the whole text, every colouring style alike, in the font; the text is untouched.
     virtual void setFont(const base::FontDescription& font) = 0;
     virtual void setListener(EditListener* listener) = 0;
+    // The page check's marks: each marks its line in the margin, underlines its bytes and shows
+    // its message while the caret is on its line; they move with later edits. Replaces the
+    // marks before; an empty list removes them and the margin they need.
+    virtual void setTextMarks(std::vector<TextMark> marks) = 0;
 };
 
 // One undo step for a whole command.

@@ -39,6 +39,20 @@ struct StatusLine {
     bool operator==(const StatusLine&) const = default;
 };
 
+// The findings list below the edit control, as the core describes it.
+struct FindingsList {
+    struct Row {
+        Severity severity = Severity::Warning;
+        std::string place;   // "line L, column C"; empty for a finding without a place
+        std::string message;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> rows;
+    std::string emptyText;   // shown in place of the rows when there are none
+    int current = -1;        // the selected row, -1 for none
+    bool operator==(const FindingsList&) const = default;
+};
+
 class MainWindow;
 
 using WindowProcedure = std::intptr_t (*)(MainWindow& window, unsigned message, std::uintptr_t wParam,
@@ -92,6 +106,13 @@ public:
     // so, and stores it in the definition's window field. The window owns it.
     virtual ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) = 0;
     virtual void destroyToolbar(ToolbarWindow* toolbar) = 0;
+
+    // Shows the findings list below the edit control, or shows it anew. Activating a row (a
+    // double click or Return) sends CMD_GO_TO_FINDING with the row as lParam; its close button
+    // and Escape in it send CMD_CLOSE_FINDINGS.
+    virtual void showFindings(const FindingsList& list) = 0;
+    virtual void selectFinding(int row) = 0;
+    virtual void hideFindings() = 0;
 
     // Destroys the window: the backend sends WM_DESTROY.
     virtual void destroy() = 0;

@@ -1,4 +1,5 @@
-// The accelerator table "marquill": 32 keys, in the order the table is searched.
+// The accelerator table "marquill", in the order the table is searched: the classic 32 keys, then
+// the keys of the commands added since.
 #pragma once
 
 #include <array>
@@ -11,14 +12,17 @@ namespace resources {
 using AK = platform::Accelerator::Kind;
 using platform::ACCEL_ALT;
 using platform::ACCEL_CTRL;
+using platform::ACCEL_SHIFT;
 using platform::VK_DELETE;
 using platform::VK_F10;
 using platform::VK_F11;
 using platform::VK_F12;
+using platform::VK_F4;
 using platform::VK_F5;
+using platform::VK_F7;
 using platform::VK_RETURN;
 
-inline constexpr std::array<platform::Accelerator, 32> ACCELERATORS{{
+inline constexpr std::array<platform::Accelerator, 35> ACCELERATORS{{
     {AK::Character, 3, 0, base::CMD_COPY},
     {AK::Character, 6, 0, base::CMD_FIND},
     {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
@@ -51,6 +55,9 @@ inline constexpr std::array<platform::Accelerator, 32> ACCELERATORS{{
     {AK::Character, 21, 0, base::CMD_UNDERLINE},
     {AK::Character, 12, 0, base::CMD_LIST_ITEM},
     {AK::Key, 'Q', ACCEL_CTRL, base::CMD_BLOCKQUOTE},
+    {AK::Key, VK_F7, 0, base::CMD_CHECK_PAGE},
+    {AK::Key, VK_F4, 0, base::CMD_NEXT_FINDING},
+    {AK::Key, VK_F4, ACCEL_SHIFT, base::CMD_PREVIOUS_FINDING},
 }};
 
 }   // namespace resources

@@ -20,7 +20,7 @@ struct MenuRow {
     bool columnBreak;
 };
 
-constexpr std::array<MenuRow, 410> MENU_ROWS{{
+constexpr std::array<MenuRow, 413> MENU_ROWS{{
     {0, Kind::Popup, "&File", 0, false},
     {1, Kind::Popup, "&New", 0, false},
     {2, Kind::Command, "Document", CMD_NEW_DOCUMENT, false},
@@ -418,6 +418,9 @@ constexpr std::array<MenuRow, 410> MENU_ROWS{{
     {0, Kind::Popup, "T&ools", 0, false},
     {1, Kind::Command, "&Test Page", CMD_TEST_PAGE, false},
     {1, Kind::Command, "&Browsers Setup...", CMD_BROWSERS_SETUP, false},
+    {1, Kind::Separator, "", 0, false},
+    {1, Kind::Command, "&Check Page\tF7", CMD_CHECK_PAGE, false},
+    {1, Kind::Command, "T&idy Page", CMD_TIDY_PAGE, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "&Owner Details...", CMD_OWNER_DETAILS, false},
     {1, Kind::Command, "Name Headings...", CMD_NAME_HEADINGS, false},

@@ -43,6 +43,7 @@
 #include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/find_dialog.h"
+#include "shell/page_check.h"
 #include "shell/view_commands.h"
 #include "shell/wndproc.h"
 
@@ -125,6 +126,12 @@ constexpr Command COMMANDS[] = {
     {CMD_TEST_PAGE, TestPage},
     {CMD_BROWSERS_SETUP, settings::BrowsersSetup},
     {CMD_BROWSER_RELOAD, ReloadBrowser},
+    {CMD_CHECK_PAGE, CheckPageCommand},
+    {CMD_TIDY_PAGE, TidyPageCommand},
+    {CMD_NEXT_FINDING, NextFindingCommand},
+    {CMD_PREVIOUS_FINDING, PreviousFindingCommand},
+    {CMD_GO_TO_FINDING, GoToFindingCommand},
+    {CMD_CLOSE_FINDINGS, CloseFindingsCommand},
     {CMD_HELP, HelpCommand},
     {CMD_ABOUT, dialogs::AboutCommand},
 

@@ -21,6 +21,7 @@
 #include "shell/main_title.h"
 #include "shell/modified_mark.h"
 #include "shell/open_document.h"
+#include "shell/page_check.h"
 #include "shell/wndproc.h"
 
 namespace shell {
@@ -79,6 +80,7 @@ bool NewFromTemplate() {
         return false;
     }
     app().lineEnds = LineEnds::CrLf;   // a new page, whatever line ends its template has
+    PageCheckTextChanged();
     return true;
 }
 
@@ -187,6 +189,7 @@ std::intptr_t OpenRecentCommand(std::intptr_t entry) {
         s.currentTitle.clear();
     } else if (!s.currentPath.empty()) {
         s.currentTitle = document::FileNameOf(s.currentPath);
+        PageCheckTextChanged();
     }
     UpdateMainTitle(s.currentTitle);
     MarkUnmodified();

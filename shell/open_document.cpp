@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "shell/main_title.h"
 #include "shell/modified_mark.h"
+#include "shell/page_check.h"
 
 namespace shell {
 
@@ -26,6 +27,7 @@ void OpenPickedDocument() {
         document::CutToDirectory(s.lastDirectory);
         platform::WritePrivateProfileString("General", "OpenPath", s.lastDirectory, s.settingsPath);
         document::LogActivity(s.currentPath, "Opened");
+        PageCheckTextChanged();
     }
     UpdateMainTitle(s.currentTitle);
     MarkUnmodified();

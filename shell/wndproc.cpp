@@ -28,6 +28,7 @@
 #include "shell/main_title.h"
 #include "shell/modified_mark.h"
 #include "shell/open_document.h"
+#include "shell/page_check.h"
 #include "shell/status_line.h"
 #include "shell/view_commands.h"
 
@@ -92,6 +93,7 @@ void openCommandLineFile(const std::string& commandLine) {
 std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     AppState& s = app();
     s.mainWindow = &window;
+    ResetPageCheck();
     window.acceptFiles(true);
     s.editWindow = &window.createEditControl(WordWrapSetting());
     s.editWindow->setListener(&editNotifications);
@@ -117,7 +119,10 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
 
 void editNotification(int code) {
     switch (code) {
-    case EN_UPDATE: NoteTextChange(); break;
+    case EN_UPDATE:
+        NoteTextChange();
+        PageCheckTextChanged();
+        break;
     case EN_ERRSPACE:
     case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;
     default: break;
@@ -209,6 +214,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     switch (message) {
     case WM_CREATE: return createWindow(window, UnpackCreateParams(lParam));
     case WM_DESTROY:
+        ResetPageCheck();
         settings::DestroyToolbar();
         window.acceptFiles(false);
         window.postQuit(0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     void enableWindow(bool on) override { enabled = on; }
     void destroy() override;
     void postQuit(int exitCode) override { quitCode = exitCode; }
+    void showFindings(const FindingsList& list) override { findings = list; }
+    void selectFinding(int row) override {
+        if (findings) findings->current = row;
+    }
+    void hideFindings() override { findings.reset(); }
 
     MemoryEdit* edit() { return edit_.get(); }
     const MemoryEdit* edit() const { return edit_.get(); }
@@ -56,6 +62,7 @@ public:
     int quitCode = -1;
     int menuRedraws = 0;
     int toolbarsBuilt = 0;
+    std::optional<FindingsList> findings;   // none while the list is hidden
 
 private:
     std::string caption_;

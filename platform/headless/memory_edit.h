@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/edit_control.h"
@@ -53,6 +54,9 @@ public:
     void setFont(const base::FontDescription& font) override { font_ = font; }
     const base::FontDescription& font() const { return font_; }
     void setListener(EditListener* listener) override { listener_ = listener; }
+    void setTextMarks(std::vector<TextMark> marks) override { marks_ = std::move(marks); }
+    // The marks as last set; they do not move with edits here.
+    const std::vector<TextMark>& textMarks() const { return marks_; }
 
     // The clipboard shared by every memory edit control of the run.
     static std::string& clipboard();
@@ -80,6 +84,7 @@ private:
     std::string knownNames_;
     base::FontDescription font_;
     EditListener* listener_ = nullptr;
+    std::vector<TextMark> marks_;
 };
 
 }   // namespace platform::headless

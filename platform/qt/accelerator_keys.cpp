@@ -8,11 +8,9 @@ Qt::Key qtKeyOf(int key) {
     switch (key) {
     case VK_RETURN: return Qt::Key_Return;
     case VK_DELETE: return Qt::Key_Delete;
-    case VK_F5: return Qt::Key_F5;
-    case VK_F10: return Qt::Key_F10;
-    case VK_F11: return Qt::Key_F11;
-    case VK_F12: return Qt::Key_F12;
-    default: return static_cast<Qt::Key>(key);
+    default:
+        if (key >= VK_F1 && key <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1));
+        return static_cast<Qt::Key>(key);
     }
 }
 
@@ -23,6 +21,7 @@ QKeyCombination acceleratorKey(const Accelerator& accelerator) {
     Qt::KeyboardModifiers modifiers;
     if (chord.ctrl) modifiers |= Qt::ControlModifier;
     if (chord.alt) modifiers |= Qt::AltModifier;
+    if (chord.shift) modifiers |= Qt::ShiftModifier;
     return QKeyCombination(modifiers, qtKeyOf(chord.key));
 }
 

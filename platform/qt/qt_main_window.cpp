@@ -28,6 +28,7 @@
 #include "platform/message_params.h"
 #include "platform/messages.h"
 #include "platform/qt/accelerator_keys.h"
+#include "platform/qt/findings_panel.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_text.h"
@@ -353,6 +354,25 @@ void QtMainWindow::placeToolbar() {
         toolbar_->setGeometry(0, 0, TOOLBAR_THICKNESS, client_->height());
     else
         toolbar_->setGeometry(0, 0, client_->width(), TOOLBAR_THICKNESS);
+}
+
+void QtMainWindow::showFindings(const FindingsList& list) {
+    if (!findings_) {
+        findings_ = new FindingsPanel(this, [this](int command, std::intptr_t lParam) {
+            send(WM_COMMAND, static_cast<std::uintptr_t>(command), lParam);
+            scheduleIdle();
+        });
+        addDockWidget(Qt::BottomDockWidgetArea, findings_);
+    }
+    findings_->show(list, edit_->font());
+}
+
+void QtMainWindow::selectFinding(int row) {
+    if (findings_) findings_->select(row);
+}
+
+void QtMainWindow::hideFindings() {
+    if (findings_) findings_->hide();
 }
 
 void QtMainWindow::runCommand(int command) {

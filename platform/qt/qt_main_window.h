@@ -17,6 +17,7 @@ class QSessionManager;
 
 namespace platform::qt {
 
+class FindingsPanel;
 class ScintillaEdit;
 class StatusLabels;
 class QtToolbar;
@@ -46,6 +47,10 @@ public:
     ToolbarWindow* createToolbar(ToolbarDefinition& definition, std::string_view caption) override;
     void destroyToolbar(ToolbarWindow* toolbar) override;
     void enableWindow(bool enabled) override { setEnabled(enabled); }
+    void showFindings(const FindingsList& list) override;
+    void selectFinding(int row) override;
+    void hideFindings() override;
+    FindingsPanel* findingsPanel() const { return findings_; }
     void destroy() override;
     void postQuit(int exitCode) override;
 
@@ -94,6 +99,7 @@ private:
     ScintillaEdit* edit_ = nullptr;
     StatusLabels* status_ = nullptr;
     QPointer<QtToolbar> toolbar_;
+    FindingsPanel* findings_ = nullptr;   // made at the first Check Page
     bool idlePending_ = false;
     std::vector<ShownPopup> shown_;
     bool destroyed_ = false;

@@ -30,6 +30,8 @@
 #include "platform/qt/edit_accessible.h"
 #include "platform/qt/editor_colours.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/text_marks.h"
 
 namespace platform::qt {
 namespace {
@@ -95,7 +97,8 @@ private:
     ScintillaEdit& edit_;
 };
 
-ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freedKeys) : QsciScintilla(parent) {
+ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freedKeys)
+    : QsciScintilla(parent), textMarks_(new TextMarks(*this)) {
     // The horizontal scroll bar reaches as far as the longest line shown, no further. Set while
     // the styles are still those already measured: setting it measures the styles again, and the
     // lexer's fonts are measured only once the editor's own font is set.
@@ -474,6 +477,14 @@ void ScintillaEdit::setKnownNames(std::string_view names) {
     const std::string words(names);
     SendScintilla(SCI_SETKEYWORDS, 0UL, words.c_str());
     SendScintilla(SCI_COLOURISE, 0UL, -1L);
+}
+
+void ScintillaEdit::setTextMarks(std::vector<TextMark> marks) {
+    std::vector<TextMarks::Mark> shown;
+    shown.reserve(marks.size());
+    for (const TextMark& m : marks)
+        shown.push_back({m.severity, position(m.start), position(m.end), toQString(m.message)});
+    textMarks_->set(shown);
 }
 
 void ScintillaEdit::setWordWrap(bool on) {

@@ -17,6 +17,8 @@ class QFont;
 
 namespace platform::qt {
 
+class TextMarks;
+
 // Owned by its Qt parent. The names QsciScintilla shares with the contract (undo, cut, copy,
 // paste, clear) mean the contract's here, also for QScintilla's own context menu: clear()
 // deletes the selection.
@@ -102,6 +104,8 @@ public:
     void setKnownNames(std::string_view names) override;
     void setFont(const base::FontDescription& font) override;
     void setListener(EditListener* listener) override { listener_ = listener; }
+    void setTextMarks(std::vector<TextMark> marks) override;
+    TextMarks& textMarks() { return *textMarks_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -143,6 +147,7 @@ private:
     int offsetOf(long position) const;
 
     EditListener* listener_ = nullptr;
+    TextMarks* textMarks_;
     QMetaObject::Connection modifiedConnection_;
     QMetaObject::Connection caretConnection_;
     int characterIndexKeepers_ = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/commands.h"
 #include "document/link_checks.h"
 #include "document/page_check.h"
 #include "tests/core/child_process.h"
@@ -136,16 +137,148 @@ TEST(PageCheck, LocalLinksAnchorsAndPictureSizes) {
 TEST(PageCheck, TidyPageIndentsAndKeepsTheTagCaseOrRefusesOnErrors) {
     const std::string page = "<html><head><title>t</title></head><body><p>one<p>two</body></html>";
     const auto upper = document::TidyText(page, {}, document::TagCase::Upper);
-    ASSERT_TRUE(upper.text);
-    EXPECT_EQ(*upper.text,
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(*upper,
               "<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n  <TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
               "  <P>one</P>\r\n  <P>two</P>\r\n</BODY>\r\n</HTML>\r\n");
     const auto lower = document::TidyText(page, {}, document::TagCase::Lower);
-    ASSERT_TRUE(lower.text);
-    EXPECT_NE(lower.text->find("<p>one</p>"), std::string::npos);
+    ASSERT_TRUE(lower);
+    EXPECT_NE(lower->find("<p>one</p>"), std::string::npos);
     const auto broken = document::TidyText("<p><foo>x</foo>", {}, document::TagCase::Lower);
-    EXPECT_FALSE(broken.text);
-    EXPECT_GT(broken.errors, 0);
+    EXPECT_FALSE(broken);
+}
+
+}   // namespace
+
+namespace {
+
+using platform::FindingsList;
+using platform::QuietTimer;
+using platform::Severity;
+using testing_support::Harness;
+
+// A page with three of tidy's warnings, on lines 3 and 4.
+constexpr std::string_view FAULTY =
+    "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
+    "<p>one <span>two</p>\r\n\t<img src=\"a.png\">\r\n</body></html>\r\n";
+
+std::vector<std::string> messagesOf(const FindingsList& list) {
+    std::vector<std::string> messages;
+    for (const auto& row : list.rows) messages.push_back(row.place + ": " + row.message);
+    return messages;
+}
+
+TEST(CheckPage, ListsTidysFindingsAndMarksTheirPlaces) {
+    Harness h(FAULTY);
+    h.command(base::CMD_CHECK_PAGE);
+    ASSERT_TRUE(h.window.findings);
+    const std::vector<std::string> expected{
+        "line 3, column 8: missing </span> before </p>",
+        "line 4, column 9: inserting implicit <span>",
+        "line 4, column 9: <img> lacks \"alt\" attribute",
+    };
+    EXPECT_EQ(messagesOf(*h.window.findings), expected);
+    EXPECT_EQ(h.window.findings->rows[0].severity, Severity::Warning);
+    // Each mark underlines its tag, from its '<' to its '>'; the IMG's place is after the tab.
+    const auto& marks = h.edit().textMarks();
+    ASSERT_EQ(marks.size(), 3u);
+    const std::string text = h.text();
+    EXPECT_EQ(text.substr(marks[0].start, marks[0].end - marks[0].start), "<span>");
+    EXPECT_EQ(text.substr(marks[2].start, marks[2].end - marks[2].start), "<img src=\"a.png\">");
+    EXPECT_EQ(marks[2].message, "<img> lacks \"alt\" attribute");
+}
+
+TEST(CheckPage, ACleanPageSaysNoProblemsFound) {
+    Harness h("<!DOCTYPE html>\r\n<html><head><title>t</title></head><body><p>x</p></body></html>\r\n");
+    h.command(base::CMD_CHECK_PAGE);
+    ASSERT_TRUE(h.window.findings);
+    EXPECT_TRUE(h.window.findings->rows.empty());
+    EXPECT_EQ(h.window.findings->emptyText, "No problems found");
+    EXPECT_TRUE(h.edit().textMarks().empty());
+}
+
+TEST(CheckPage, WhileTheListIsOpenThePageIsCheckedAgainAfterAPause) {
+    Harness h(FAULTY);
+    auto& background = h.platform.background;
+    h.edit().setSelection(0, 0);
+    h.edit().type("x");
+    EXPECT_FALSE(background.timerRunning(QuietTimer::PageCheck)) << "nothing runs before Check Page";
+    h.command(base::CMD_CHECK_PAGE);
+    h.edit().setSelection(h.edit().length(), h.edit().length());
+    const std::size_t before = h.window.findings->rows.size();
+    h.edit().type("<img src=\"b.png\">");
+    EXPECT_EQ(background.timerMilliseconds(QuietTimer::PageCheck), 500);
+    EXPECT_EQ(h.window.findings->rows.size(), before) << "the list waits for the pause";
+    background.fireTimer(QuietTimer::PageCheck);
+    EXPECT_EQ(h.window.findings->rows.size(), document::RunTidy(h.text(), {}).findings.size());
+    EXPECT_GT(h.window.findings->rows.size(), before);
+    // Closing stops the checks and removes the list and the marks.
+    h.command(base::CMD_CLOSE_FINDINGS);
+    EXPECT_FALSE(h.window.findings);
+    EXPECT_TRUE(h.edit().textMarks().empty());
+    h.edit().type("y");
+    EXPECT_FALSE(background.timerRunning(QuietTimer::PageCheck));
+}
+
+TEST(CheckPage, AResultForAnOlderTextIsDropped) {
+    Harness h("<p>old");
+    auto& background = h.platform.background;
+    background.holdJobs = true;
+    h.command(base::CMD_CHECK_PAGE);
+    h.edit().setSelection(0, h.edit().length());
+    h.edit().type(std::string(FAULTY));
+    background.runHeldJobs();
+    EXPECT_FALSE(h.window.findings) << "the old text's findings are never shown";
+    background.holdJobs = false;
+    background.fireTimer(QuietTimer::PageCheck);
+    ASSERT_TRUE(h.window.findings);
+    EXPECT_EQ(h.window.findings->rows.size(), 3u);
+}
+
+TEST(CheckPage, F4AndShiftF4GoRoundTheFindings) {
+    Harness h(FAULTY);
+    h.command(base::CMD_CHECK_PAGE);
+    const std::string text = h.text();
+    const auto caretAt = [&] { return text.substr(static_cast<std::size_t>(h.edit().caret()), 4); };
+    h.command(base::CMD_NEXT_FINDING);
+    EXPECT_EQ(caretAt(), "<spa");
+    EXPECT_EQ(h.window.findings->current, 0);
+    h.command(base::CMD_PREVIOUS_FINDING);
+    EXPECT_EQ(caretAt(), "<img") << "before the first comes the last";
+    EXPECT_EQ(h.window.findings->current, 2);
+    h.command(base::CMD_NEXT_FINDING);
+    EXPECT_EQ(h.window.findings->current, 0);
+    h.command(base::CMD_GO_TO_FINDING, 1);
+    EXPECT_EQ(caretAt(), "<img");
+    EXPECT_EQ(h.window.findings->current, 1);
+}
+
+TEST(CheckPage, PlacesInAWindows1252PageCountItsCharacters) {
+    Harness h(
+        "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n<p>\xe9\xe9<img src=\"a.png\"></p>\r\n"
+        "</body></html>\r\n");
+    h.command(base::CMD_CHECK_PAGE);
+    ASSERT_TRUE(h.window.findings);
+    ASSERT_EQ(messagesOf(*h.window.findings),
+              std::vector<std::string>{"line 3, column 6: <img> lacks \"alt\" attribute"});
+    h.command(base::CMD_NEXT_FINDING);
+    EXPECT_EQ(h.edit().caret(), static_cast<int>(h.text().find("<img")));
+}
+
+TEST(TidyPage, ReplacesThePageAsOneUndoStepOrRefusesOnErrors) {
+    Harness h("<html><head><title>t</title></head><body><p>one<p>|two</body></html>");
+    h.command(base::CMD_TIDY_PAGE);
+    EXPECT_EQ(h.text(),
+              "<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n  <TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+              "  <P>one</P>\r\n  <P>two</P>\r\n</BODY>\r\n</HTML>\r\n");
+    h.edit().undo();
+    EXPECT_EQ(h.text(), "<html><head><title>t</title></head><body><p>one<p>two</body></html>");
+
+    Harness broken("<p><foo>x</foo>");
+    broken.command(base::CMD_TIDY_PAGE);
+    EXPECT_EQ(broken.text(), "<p><foo>x</foo>");
+    EXPECT_EQ(broken.messageTexts(), std::vector<std::string>{"Tidy Page changed nothing: the page has errors that "
+                                                              "tidy cannot repair. Check Page (F7) shows them."});
 }
 
 }   // namespace

@@ -18,12 +18,12 @@ QKeyCombination keyOf(const platform::KeyChord& chord) {
     Qt::Key key = static_cast<Qt::Key>(chord.key);
     if (chord.key == platform::VK_RETURN) key = Qt::Key_Return;
     if (chord.key == platform::VK_DELETE) key = Qt::Key_Delete;
-    if (chord.key == platform::VK_F5) key = Qt::Key_F5;
-    if (chord.key >= platform::VK_F10 && chord.key <= platform::VK_F12)
-        key = static_cast<Qt::Key>(Qt::Key_F10 + chord.key - platform::VK_F10);
+    if (chord.key >= platform::VK_F1 && chord.key <= platform::VK_F12)
+        key = static_cast<Qt::Key>(Qt::Key_F1 + chord.key - platform::VK_F1);
     Qt::KeyboardModifiers modifiers;
     if (chord.ctrl) modifiers |= Qt::ControlModifier;
     if (chord.alt) modifiers |= Qt::AltModifier;
+    if (chord.shift) modifiers |= Qt::ShiftModifier;
     return QKeyCombination(modifiers, key);
 }
 
