@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -363,6 +364,10 @@ void QtMainWindow::showFindings(const FindingsList& list) {
             scheduleIdle();
         });
         addDockWidget(Qt::BottomDockWidgetArea, findings_);
+        findings_->show(list, edit_->font());
+        // Room for a few findings; the page keeps the most of the window.
+        resizeDocks({findings_}, {QFontMetrics(edit_->font()).height() * 8}, Qt::Vertical);
+        return;
     }
     findings_->show(list, edit_->font());
 }
