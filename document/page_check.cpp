@@ -193,13 +193,16 @@ std::optional<std::string> TidyText(std::string_view page, const CheckSettings& 
     return tidied;
 }
 
-std::size_t ColumnOffset(std::string_view line, int column, bool utf8) {
-    std::size_t at = 0;
-    for (int col = 1; col < column && at < line.size();) {
-        col = line[at] == '\t' ? ((col - 1) / TAB_STOP + 1) * TAB_STOP + 1 : col + 1;
-        at += static_cast<std::size_t>(base::characterLength(line, static_cast<int>(at), utf8));
+std::size_t ColumnCursor::advanceTo(int column) {
+    while (column_ < column && at_ < line_.size()) {
+        column_ = line_[at_] == '\t' ? ((column_ - 1) / TAB_STOP + 1) * TAB_STOP + 1 : column_ + 1;
+        at_ += static_cast<std::size_t>(base::characterLength(line_, static_cast<int>(at_), utf8_));
     }
-    return std::min(at, line.size());
+    return std::min(at_, line_.size());
+}
+
+std::size_t ColumnOffset(std::string_view line, int column, bool utf8) {
+    return ColumnCursor(line, utf8).advanceTo(column);
 }
 
 }   // namespace document

@@ -51,8 +51,22 @@ enum class TagCase { Upper, Lower };
 [[nodiscard]] std::optional<std::string> TidyText(std::string_view page, const CheckSettings& settings,
                                                   TagCase tagCase);
 
-// The byte offset, within one line's bytes, of the character at tidy's column; the line's end
-// when the column lies beyond it.
+// Walks one line's bytes to the characters at tidy's columns, asked in increasing order, so the
+// places of many findings on one long line cost one walk.
+class ColumnCursor {
+public:
+    ColumnCursor(std::string_view line, bool utf8) : line_(line), utf8_(utf8) {}
+    // The byte offset of the character at the column (from 1); the line's end beyond it.
+    [[nodiscard]] std::size_t advanceTo(int column);
+
+private:
+    std::string_view line_;
+    bool utf8_;
+    std::size_t at_ = 0;
+    int column_ = 1;
+};
+
+// The byte offset, within one line's bytes, of the character at tidy's column.
 [[nodiscard]] std::size_t ColumnOffset(std::string_view line, int column, bool utf8);
 
 }   // namespace document

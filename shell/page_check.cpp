@@ -58,15 +58,38 @@ int offsetOf(const EditControl& edit, const Finding& finding) {
     return start + static_cast<int>(document::ColumnOffset(edit.line(line), finding.column, edit.isUtf8()));
 }
 
-// The bytes underlined for a finding: a tag to its '>', else a word, within its line.
-platform::TextMark markOf(const EditControl& edit, const Finding& finding) {
-    const int start = offsetOf(edit, finding);
-    const int lineEnd = edit.lineIndex(edit.lineFromOffset(start)) + edit.lineLength(start);
-    const std::string rest = edit.textRange(start, lineEnd);
-    std::size_t length = rest.starts_with('<') ? rest.find('>') : rest.find_first_of(" \t<");
-    length = length == std::string::npos ? rest.size() : length + (rest.starts_with('<') ? 1 : 0);
-    return {severityOf(finding.level), start, start + static_cast<int>(std::max<std::size_t>(length, 1)),
-            finding.message};
+// The length underlined for a finding at the start of the rest of its line: a tag to its '>',
+// else a word; at least one byte where the line has one.
+std::size_t underlined(std::string_view rest) {
+    const std::size_t end = rest.starts_with('<') ? rest.find('>') : rest.find_first_of(" \t<");
+    if (end == std::string_view::npos) return rest.size();
+    return std::max<std::size_t>(end + (rest.starts_with('<') ? 1 : 0), std::min<std::size_t>(rest.size(), 1));
+}
+
+// The marks of the findings that have a place, each line's bytes read and walked once.
+std::vector<platform::TextMark> marksOf(const EditControl& edit, const std::vector<Finding>& findings) {
+    std::vector<const Finding*> placed;
+    for (const Finding& f : findings)
+        if (f.line > 0) placed.push_back(&f);
+    std::stable_sort(placed.begin(), placed.end(), [](const Finding* a, const Finding* b) {
+        return a->line != b->line ? a->line < b->line : a->column < b->column;
+    });
+    std::vector<platform::TextMark> marks;
+    marks.reserve(placed.size());
+    const int lines = edit.lineCount();
+    for (std::size_t i = 0; i < placed.size();) {
+        const int line = std::min(placed[i]->line, lines) - 1;
+        const int lineStart = edit.lineIndex(line);
+        const std::string text = edit.line(line);
+        document::ColumnCursor cursor(text, edit.isUtf8());
+        for (; i < placed.size() && std::min(placed[i]->line, lines) - 1 == line; ++i) {
+            const std::size_t at = cursor.advanceTo(placed[i]->column);
+            const int start = lineStart + static_cast<int>(at);
+            const int length = static_cast<int>(underlined(std::string_view(text).substr(at)));
+            marks.push_back({severityOf(placed[i]->level), start, start + length, placed[i]->message});
+        }
+    }
+    return marks;
 }
 
 void showFindings() {
@@ -74,14 +97,13 @@ void showFindings() {
     platform::FindingsList list;
     list.emptyText = NO_PROBLEMS;
     list.current = check.current;
-    std::vector<platform::TextMark> marks;
+    list.rows.reserve(check.findings.size());
     for (const Finding& f : check.findings) {
         const std::string place =
             f.line > 0 ? "line " + std::to_string(f.line) + ", column " + std::to_string(f.column) : std::string();
         list.rows.push_back({severityOf(f.level), place, f.message});
-        if (f.line > 0) marks.push_back(markOf(*state.editWindow, f));
     }
-    state.editWindow->setTextMarks(std::move(marks));
+    state.editWindow->setTextMarks(marksOf(*state.editWindow, check.findings));
     state.mainWindow->showFindings(list);
 }
 

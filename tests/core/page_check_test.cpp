@@ -282,3 +282,39 @@ TEST(TidyPage, ReplacesThePageAsOneUndoStepOrRefusesOnErrors) {
 }
 
 }   // namespace
+
+namespace {
+
+TEST(CheckPage, BadPagesGiveAListAndLeaveTheTextAsItWas) {
+    const struct {
+        const char* rule;
+        std::string page;
+    } cases[] = {
+        {"NUL bytes", std::string("<p>a\0b</p>\0", 11)},
+        {"invalid UTF-8", "<p>\xff\xfe\xc3</p>"},
+        {"2 000 levels of nesting",
+         [] {
+             std::string page;
+             for (int i = 0; i < 2000; ++i) page += "<div>";
+             return page + "x";
+         }()},
+        {"100 000 unclosed tags",
+         [] {
+             std::string page;
+             for (int i = 0; i < 100000; ++i) page += "<b>";
+             return page;
+         }()},
+        {"a lone < at the end", "<p>x</p><"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        testing_support::Harness h;
+        h.edit().setText(c.page);
+        h.command(base::CMD_CHECK_PAGE);
+        EXPECT_TRUE(h.window.findings);
+        EXPECT_EQ(h.text(), c.page);
+        EXPECT_FALSE(h.edit().canUndo());
+    }
+}
+
+}   // namespace
