@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev pkgconf gcc perl nodejs
+          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev libtidy-dev tidy pkgconf gcc perl nodejs
           chromium desktop-file-utils appstream poppler-utils)
 [ "${1:-}" = fuzz ] && packages+=(clang-14 libclang-rt-14-dev)
 missing=()
