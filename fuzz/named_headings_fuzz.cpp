@@ -3,6 +3,7 @@
 // taken as they come. Beside that: every byte of the page keeps its place among the anchors, and
 // naming a level again adds nothing.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -17,20 +18,55 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 
 // The pieces a page is put together from, one input byte each.
-constexpr std::string_view PIECES[] = {"<H1>",   "</H1>",  "<h2 align=center>",
-                                       "</h2>",  "<H3",    ">",
-                                       "</H3>",  "<h6>",   "</H6>",
-                                       "<H2>",   "</H2>",  "<A NAME=\"",
-                                       "\">",    "</A>",   "<a name=",
-                                       "\"",     "Intro",  "Intro2",
-                                       "Twelve", " chars", "A Long Heading",
-                                       " ",      "\r\n",   "&amp;",
-                                       "&#233;", "&",      "#",
-                                       "<B>",    "</B>",   "\xC3\xA9",
-                                       "\xE9",   "\t",     "x",
-                                       "<",      "<P>",    "2",
-                                       "<h1 ",   "\n",     "&nbsp;",
-                                       "<!--",   "-->",    "</a></h1>\r\n"};
+constexpr std::string_view PIECES[] = {"<H1>",
+                                       "</H1>",
+                                       "<h2 align=center>",
+                                       "</h2>",
+                                       "<H3",
+                                       ">",
+                                       "</H3>",
+                                       "<h6>",
+                                       "</H6>",
+                                       "<H2>",
+                                       "</H2>",
+                                       "<A NAME=\"",
+                                       "\">",
+                                       "</A>",
+                                       "<a name=",
+                                       "\"",
+                                       "Intro",
+                                       "Intro2",
+                                       "Twelve",
+                                       " chars",
+                                       "A Long Heading",
+                                       " ",
+                                       "\r\n",
+                                       "&amp;",
+                                       "&#233;",
+                                       "&",
+                                       "#",
+                                       "<B>",
+                                       "</B>",
+                                       "\xC3\xA9",
+                                       "\xE9",
+                                       "\t",
+                                       "x",
+                                       "<",
+                                       "<P>",
+                                       "2",
+                                       "<h1 ",
+                                       "\n",
+                                       "&nbsp;",
+                                       "&#160;",
+                                       "&#x2003;",
+                                       "\xC2\xA0",
+                                       "\xE2\x80\x83",
+                                       "\xE3\x80\x80",
+                                       "\x0C",
+                                       "\x85",
+                                       "<!--",
+                                       "-->",
+                                       "</a></h1>\r\n"};
 
 std::string page(fuzzing::Input& input) {
     if (input.byte() & 1) return std::string(input.rest());
@@ -46,8 +82,30 @@ std::string lowered(std::string_view s) {
     return low;
 }
 
-// The first 12 characters of the text less its tags and references, without the blanks and
-// " < > & #.
+// The Unicode blanks; in a Windows-1252 page the byte 0xA0 is one too.
+const std::set<std::uint32_t> BLANKS = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,   0xA0,   0x1680,
+                                        0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
+                                        0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+const std::set<std::string_view> BLANK_NAMES = {"nbsp", "ensp", "emsp", "thinsp"};
+
+bool alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The blank a reference's body (between '&' and ';') stands for, if it stands for one.
+bool blankReference(std::string_view body) {
+    if (BLANK_NAMES.count(body)) return true;
+    if (body.size() < 2 || body[0] != '#') return false;
+    const bool hex = body[1] == 'x' || body[1] == 'X';
+    std::uint64_t value = 0;
+    for (const char c : body.substr(hex ? 2 : 1)) {
+        const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        if (digit < 0 || digit >= (hex ? 16 : 10)) return false;
+        value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit), 1u << 30);
+    }
+    return body.size() > (hex ? 2u : 1u) && BLANKS.count(static_cast<std::uint32_t>(value));
+}
+
+// The first 12 characters of the text less its tags and references (those of blanks counted as
+// blanks), without the blanks and " < > & #.
 std::string referenceName(std::string_view heading, bool utf8) {
     std::string plain;
     bool inTag = false;
@@ -59,26 +117,29 @@ std::string referenceName(std::string_view heading, bool utf8) {
         else
             plain += c;
     }
-    const auto alnum = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
     std::string name;
     for (std::size_t i = 0, characters = 0; i < plain.size() && characters < 12; ++characters) {
         if (plain[i] == '&') {
-            std::size_t end = i + 1 + (i + 1 < plain.size() && plain[i + 1] == '#');
-            const std::size_t first = end;
+            const std::size_t first = i + 1 + (i + 1 < plain.size() && plain[i + 1] == '#');
+            std::size_t end = first;
             while (end < plain.size() && alnum(plain[end])) ++end;
             if (end > first && end < plain.size() && plain[end] == ';') {
+                if (!blankReference(plain.substr(i + 1, end - i - 1))) --characters;
                 i = end + 1;
-                --characters;
                 continue;
             }
         }
+        const auto lead = static_cast<unsigned char>(plain[i]);
         std::size_t length = 1;
-        if (utf8 && static_cast<unsigned char>(plain[i]) >= 0xC0)
-            while (i + length < plain.size() && (static_cast<unsigned char>(plain[i + length]) & 0xC0) == 0x80)
-                ++length;
-        if (length > 1 || std::string_view(" \t\r\n\"<>&#").find(plain[i]) == npos) name += plain.substr(i, length);
+        std::uint32_t c = lead;
+        if (utf8 && lead >= 0xC0) {
+            c = lead & (lead >= 0xF0 ? 0x07u : lead >= 0xE0 ? 0x0Fu : 0x1Fu);
+            for (; i + length < plain.size() && (static_cast<unsigned char>(plain[i + length]) & 0xC0) == 0x80;
+                 ++length)
+                c = c << 6 | (static_cast<unsigned char>(plain[i + length]) & 0x3Fu);
+        }
+        const bool blank = BLANKS.count(c) && (utf8 || c < 0x80 || c == 0xA0);
+        if (!blank && std::string_view("\"<>&#").find(plain[i]) == npos) name += plain.substr(i, length);
         i += length;
     }
     return name;

@@ -1,9 +1,13 @@
 // Finding name anchors and naming headings.
 #include "markup/name_anchors.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "base/ascii_case.h"
 #include "base/strip_tags.h"
 #include "base/utf8.h"
+#include "base/windows1252.h"
 
 namespace markup {
 namespace {
@@ -24,8 +28,39 @@ std::size_t referenceLength(std::string_view text, std::size_t at) {
     return i > first && i < text.size() && text[i] == ';' ? i + 1 - at : 0;
 }
 
+// Unicode's white space (its White_Space property): the ASCII blanks, the no-break spaces, the
+// typographic spaces and the line and paragraph separators.
+bool isBlank(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The character as a code point: a whole UTF-8 sequence in a UTF-8 text, else a Windows-1252 byte.
+char32_t codePoint(std::string_view character, bool utf8) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    if (!utf8) return base::windows1252ToUnicode(byte(0));
+    if (character.size() == 1) return byte(0);
+    char32_t c = byte(0) & (0x7Fu >> character.size());
+    for (std::size_t i = 1; i < character.size(); ++i) c = c << 6 | (byte(i) & 0x3Fu);
+    return c;
+}
+
 // The blanks and the characters that would break the tag or a link to it.
-bool leftOut(char c) { return std::string_view(" \t\r\n\"<>&#").find(c) != npos; }
+bool leftOut(std::string_view character, bool utf8) {
+    return isBlank(codePoint(character, utf8)) || std::string_view("\"<>&#").find(character) != npos;
+}
+
+// Whether the reference ("&...;") stands for a blank: a named space, or a number that is one.
+bool blankReference(std::string_view reference) {
+    const std::string_view body = reference.substr(1, reference.size() - 2);
+    if (body == "nbsp" || body == "ensp" || body == "emsp" || body == "thinsp") return true;
+    if (!body.starts_with('#')) return false;
+    const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    return error == std::errc() && end == digits.data() + digits.size() && isBlank(value);
+}
 
 // The first offset at or after from of any of the characters, kept from the last search while
 // it still lies ahead: searches from rising offsets then cost one pass over the text.
@@ -127,13 +162,15 @@ std::string AnchorName(std::string_view headingText, TextEncoding encoding) {
     std::string name;
     std::size_t i = 0;
     for (std::size_t characters = 0; characters < NAME_LENGTH && i < plain.size();) {
+        // A reference is left out whole; one that stands for a blank counts as the blank does.
         if (const std::size_t reference = plain[i] == '&' ? referenceLength(plain, i) : 0) {
-            i += reference;   // left out whole, and counts for nothing
+            characters += blankReference(plain.substr(i, reference));
+            i += reference;
             continue;
         }
-        // No byte of a character beyond ASCII is a left-out byte.
         const auto length = static_cast<std::size_t>(base::characterLength(plain, static_cast<int>(i), utf8));
-        if (length > 1 || !leftOut(plain[i])) name.append(plain.substr(i, length));
+        const std::string_view character = plain.substr(i, length);
+        if (!leftOut(character, utf8)) name.append(character);
         i += length;
         ++characters;
     }

@@ -31,7 +31,8 @@ bool BeginsWithNameAnchor(std::string_view text);
 
 // The name for a heading's text: the text without its tags and without entity and character
 // references, cut to its first 12 characters, less the blanks and the characters that would
-// break the tag or a link to it (" < > & #).
+// break the tag or a link to it (" < > & #). Every Unicode blank is left out as a space is, and a
+// reference to one (&nbsp;, &#160; ...) counts among the 12 as that blank would.
 std::string AnchorName(std::string_view headingText, TextEncoding encoding);
 
 }   // namespace markup

@@ -103,6 +103,44 @@ TEST(NameHeadings, FindsTheTagsAtEveryOffset) {
     }
 }
 
+// Checkers call a name with a no-break space invalid: every Unicode blank is left out of a name,
+// as a space is, in either encoding, written as a character or as a reference.
+TEST(NameHeadings, NamesLeaveOutEveryBlank) {
+    struct Case {
+        std::string_view rule, heading, name;
+    };
+    const Case cases[] = {
+        {"a UTF-8 no-break space",
+         "Caf\xC3\xA9\xC2\xA0"
+         "cr\xC3\xA8me",
+         "Caf\xC3\xA9"
+         "cr\xC3\xA8me"},
+        {"a Windows-1252 no-break space",
+         "Caf\xE9\xA0"
+         "cr\xE8me",
+         "Caf\xE9"
+         "cr\xE8me"},
+        {"typographic and ideographic spaces count among the 12 as spaces do",
+         "One\xE2\x80\x83Two\xE3\x80\x80Three\xE2\x80\xAF"
+         "Four",
+         "OneTwoThre"},
+        {"form feed, vertical tab, line separator",
+         "Pg\x0C"
+         "Brk\x0B\xE2\x80\xA8"
+         "End",
+         "PgBrkEnd"},
+        {"&nbsp; and its numbers are blanks, counted as such", "A&nbsp;B&#160;C&#xA0;D&emsp;E&nbsp;F&nbsp;G", "ABCDEF"},
+        {"other references still count for nothing", "A&amp;B&#233;C&eacute;D", "ABCD"},
+        {"a Windows-1252 ellipsis is no blank", "Wait\x85", "Wait\x85"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::string heading = "<H1>" + std::string(c.heading) + "</H1>";
+        EXPECT_EQ(namedAll(heading),
+                  "<H1><A NAME=\"" + std::string(c.name) + "\">" + std::string(c.heading) + "</A></H1>");
+    }
+}
+
 TEST(NameHeadings, EveryNameIsUnique) {
     struct Case {
         std::string_view rule, before, after;
