@@ -87,8 +87,15 @@ base::WriteResult WriteDocumentFile(const std::string& path, std::string_view by
     return base::ReplaceFile(path, bytes);
 }
 
+// From the control's own bytes where the page keeps CR LF line ends; a copy only to change them.
 base::WriteResult SaveDocument(platform::EditControl& edit, const std::string& path) {
-    return WriteDocumentFile(path, WithLineEnds(edit.text(), base::app().lineEnds));
+    base::WriteResult written;
+    edit.readText([&](std::string_view text) {
+        const base::LineEnds ends = base::app().lineEnds;
+        written = ends == base::LineEnds::CrLf ? WriteDocumentFile(path, text)
+                                               : WriteDocumentFile(path, WithLineEnds(std::string(text), ends));
+    });
+    return written;
 }
 
 std::string BackupNameOf(const std::string& path) {

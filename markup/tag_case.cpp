@@ -2,7 +2,6 @@
 #include "markup/tag_case.h"
 
 #include "base/app_state.h"
-#include "base/utf8.h"
 
 namespace markup {
 namespace {
@@ -27,33 +26,21 @@ char convertAscii(char c, LetterCase to) {
     return c;
 }
 
-void convertUtf8(std::string& text, LetterCase to) {
-    for (int i = 0; i < static_cast<int>(text.size());) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            text[i++] = convertAscii(static_cast<char>(lead), to);
-            continue;
-        }
-        const int n = base::characterLength(text, i, true);
-        const auto second = static_cast<unsigned char>(n == 2 ? text[i + 1] : 0);
-        if (lead == 0xC3 && second >= 0x80) text[i + 1] = static_cast<char>(convertLatin1(second, to));
-        i += n;
-    }
-}
-
-void convertAnsi(std::string& text, LetterCase to) {
-    for (char& c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        c = code >= 0xC0 ? static_cast<char>(convertLatin1(code, to)) : convertAscii(c, to);
-    }
+// The byte at `at` as the text has it in the letter case `to`. A UTF-8 letter of Latin-1 is 0xC3
+// and a second byte, and only the second byte changes; in a valid UTF-8 text every byte that
+// follows 0xC3 is such a second byte.
+char convertedAt(std::string_view text, std::size_t at, LetterCase to, TextEncoding encoding) {
+    const auto code = static_cast<unsigned char>(text[at]);
+    if (code < 0x80) return convertAscii(text[at], to);
+    const bool latin1Letter = encoding == TextEncoding::Ansi
+                                  ? code >= 0xC0
+                                  : code < 0xC0 && at > 0 && static_cast<unsigned char>(text[at - 1]) == 0xC3;
+    return latin1Letter ? static_cast<char>(convertLatin1(code, to)) : text[at];
 }
 
 std::string converted(std::string_view text, LetterCase to, TextEncoding encoding) {
     std::string out(text);
-    if (encoding == TextEncoding::Utf8)
-        convertUtf8(out, to);
-    else
-        convertAnsi(out, to);
+    for (std::size_t at = 0; at < text.size(); ++at) out[at] = convertedAt(text, at, to, encoding);
     return out;
 }
 
@@ -71,6 +58,10 @@ std::string ApplyTagCase(std::string_view text, TextEncoding encoding) {
 
 std::string LowerCase(std::string_view text, TextEncoding encoding) {
     return converted(text, LetterCase::Lower, encoding);
+}
+
+char LowerCaseAt(std::string_view text, std::size_t at, TextEncoding encoding) {
+    return convertedAt(text, at, LetterCase::Lower, encoding);
 }
 
 }   // namespace markup

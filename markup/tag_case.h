@@ -1,6 +1,7 @@
 // The tag case: generated markup in upper case, lower case or as written, after the TagStyle option.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,7 @@ std::string ApplyTagCase(std::string_view text, TextEncoding encoding);
 // The same letters in lower case whatever TagStyle says; the length never changes, so offsets
 // into the result are offsets into the text.
 std::string LowerCase(std::string_view text, TextEncoding encoding);
+// The byte at `at` of LowerCase(text), without making the whole of it.
+char LowerCaseAt(std::string_view text, std::size_t at, TextEncoding encoding);
 
 }   // namespace markup

@@ -2,6 +2,7 @@
 // Implemented by platform/headless/memory_edit.cpp and platform/qt/scintilla_edit.cpp.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     virtual ~EditControl() = default;
 
     virtual std::string text() const = 0;
+    // Hands the whole text to the reader without copying it where the control holds the
+    // document's own bytes. The view lasts for the call; the reader must not change the control.
+    virtual void readText(const std::function<void(std::string_view)>& reader) const = 0;
     // The bytes from start up to end, both clamped to the text; empty when end <= start.
     virtual std::string textRange(int start, int end) const = 0;
     virtual int length() const = 0;

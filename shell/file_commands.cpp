@@ -12,7 +12,6 @@
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
 #include "document/history.h"
-#include "document/line_ends.h"
 #include "document/print_document.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -54,12 +53,15 @@ void sendRecentFiles(bool addCurrent) {
     if (app().mainWindow) WNDPROC(*app().mainWindow, platform::WM_RECENTFILES, 0, addCurrent ? 1 : 0);
 }
 
-// What Save As writes for the filter: the page itself with the document's line ends, or one of
-// its conversions, which work on the text as the editor holds it.
-std::string bytesForFilter(int filter, const std::string& text) {
+// Writes what Save As writes for the filter: the page itself with the document's line ends, or
+// one of its conversions, which work on the text as the editor holds it, read without a copy.
+base::WriteResult writeForFilter(int filter, const std::string& path) {
+    platform::EditControl& edit = *app().editWindow;
     if (filter == document::FILTER_HTML || filter == document::FILTER_ALL_FILES)
-        return document::WithLineEnds(text, app().lineEnds);
-    return document::ConvertForSaveAs(filter, text).value_or(text);
+        return document::SaveDocument(edit, path);
+    base::WriteResult written;
+    edit.readText([&](std::string_view text) { written = document::WriteConverted(filter, text, path); });
+    return written;
 }
 
 // True when both paths name one file (or one file still to be made).
@@ -133,7 +135,6 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
     if (!chosen) return 0;
     pick(*chosen);
     const int filter = chosen->filterIndex;
-    const std::string bytes = bytesForFilter(filter, s.editWindow->text());
     const bool overwritesPage = !s.currentPath.empty() && sameFile(s.pickedPath, s.currentPath);
     if (filter == document::FILTER_HTML) {
         s.currentPath = s.pickedPath;
@@ -141,7 +142,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         UpdateMainTitle(s.currentTitle);
         sendRecentFiles(true);
     }
-    if (const base::WriteResult written = document::WriteDocumentFile(s.pickedPath, bytes); !written) {
+    if (const base::WriteResult written = writeForFilter(filter, s.pickedPath); !written) {
         WarnWriteFailure(s.pickedTitle, written.reason());
         return 0;
     }

@@ -1,17 +1,14 @@
-// The search is a byte-for-byte scan of one copy of the text. Without Match case both sides are
-// lower-cased copies, folded as the tag case folds letters, so offsets stay those of the text
-// and the search text stays as the user typed it.
+// The search is a forward scan of the text as the control holds it, never a copy of it: byte for
+// byte, or with the letters of both sides folded as the tag case folds them, so offsets stay
+// those of the text and the search text stays as the user typed it. Replace All is one such scan
+// that builds the replaced text once and hands it to the control in one replacement.
 #include "shell/find_replace.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "base/app_state.h"
-#include "base/byte_copy.h"
-#include "base/byte_scan.h"
 #include "base/message_boxes.h"
 #include "markup/prompts.h"
 #include "markup/selection.h"
@@ -25,6 +22,10 @@ namespace {
 
 bool matchesCase(const FindReplace& request) { return (request.flags & FR_MATCHCASE) != 0; }
 
+SearchRule ruleOf(const EditControl& edit, const FindReplace& request) {
+    return {matchesCase(request), markup::EncodingOf(edit)};
+}
+
 // The dialogs keep their texts as typed; the search compares them, and the replacement goes in,
 // in the page's own encoding.
 std::string searchTextOf(const EditControl& edit, const FindReplace& request) {
@@ -35,29 +36,34 @@ std::string replacementOf(const EditControl& edit, const FindReplace& request) {
     return request.replaceWith ? markup::InDocumentEncoding(edit, *request.replaceWith) : std::string();
 }
 
-// The document's text and the search text, as the search compares them.
-class Haystack {
-public:
-    Haystack(const EditControl& edit, const FindReplace& request) : text_(edit.text()) {
-        what_ = searchTextOf(edit, request);
-        if (matchesCase(request)) return;
-        const markup::TextEncoding encoding = markup::EncodingOf(edit);
-        folded_ = markup::LowerCase(text_, encoding);
-        what_ = markup::LowerCase(what_, encoding);
-        foldedCase_ = true;
-    }
-    std::string_view text() const { return text_; }
-    std::string_view what() const { return what_; }
-    // The text as the search compares it, at the same offsets.
-    std::string_view searched() const { return foldedCase_ ? folded_ : text_; }
-    std::optional<std::size_t> find(std::size_t from) const { return FindInBuffer(searched(), what_, from); }
+std::optional<std::size_t> findExact(std::string_view text, std::string_view what, std::size_t from) {
+    const void* at = ::memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    if (!at) return std::nullopt;
+    return static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+}
 
-private:
-    std::string text_;
-    std::string folded_;
-    std::string what_;
-    bool foldedCase_ = false;
-};
+// Every place whose folded byte is the folded search text's first byte is tried. In UTF-8 a
+// byte after the lead of a Latin-1 letter folds after that lead, so a search text that starts
+// with such a byte tries every byte of that kind.
+std::optional<std::size_t> findFolded(std::string_view text, std::string_view what, std::size_t from,
+                                      markup::TextEncoding encoding) {
+    const std::string folded = markup::LowerCase(what, encoding);
+    const auto first = static_cast<unsigned char>(folded[0]);
+    const bool followsLead = encoding == markup::TextEncoding::Utf8 && (first & 0xC0) == 0x80;
+    std::array<bool, 256> starts{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        starts[static_cast<std::size_t>(byte)] =
+            followsLead ? (byte & 0xC0) == 0x80 : markup::LowerCaseAt({&c, 1}, 0, encoding) == folded[0];
+    }
+    for (std::size_t at = from; text.size() - at >= folded.size(); ++at) {
+        if (!starts[static_cast<unsigned char>(text[at])]) continue;
+        std::size_t same = 0;
+        while (same < folded.size() && markup::LowerCaseAt(text, at + same, encoding) == folded[same]) ++same;
+        if (same == folded.size()) return at;
+    }
+    return std::nullopt;
+}
 
 void select(EditControl& edit, std::size_t start, std::size_t end) {
     edit.setSelection(static_cast<int>(start), static_cast<int>(end));
@@ -76,147 +82,92 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
     return markup::LowerCase(selected, encoding) == markup::LowerCase(what, encoding);
 }
 
-// What Replace All made of the whole text: the matches from the first one on replaced, up to the
-// first match whose replacement would take the text past the control's limit.
+// What Replace All makes of the stretch from the first match to the end of the last one it
+// replaces: the matches replaced left to right, never looking into a replacement, up to the first
+// match whose replacement would take the text past the control's limit.
 struct Replaced {
-    std::size_t length = 0;   // of the text before
-    std::size_t caret = 0;    // right after the last replacement
+    std::size_t from = 0, to = 0;   // the stretch of the text it replaces
+    std::string text;
     int replacements = 0;
     bool everyMatch = true;
 };
 
-constexpr std::size_t WORD = sizeof(std::uint64_t);
-
-bool matchesAt(std::string_view searched, std::size_t at, std::string_view what) {
-    if (searched.size() - at < what.size()) return false;
-    std::size_t same = 0;
-    while (same < what.size() && searched[at + same] == what[same]) ++same;
-    return same == what.size();
-}
-
-// Copies the text from at up to the next place where the search text's first two bytes begin,
-// eight bytes at a time (the buffer's slack takes what is copied past it), and returns that
-// place. Locals, because a byte written through a char pointer could alias anything else.
-std::size_t copyToCandidate(std::string_view text, std::string_view searched, std::string_view what, std::size_t at,
-                            char*& cursor) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const bool pair = what.size() > 1;
-        char* to = cursor;
-        while (text.size() - at > WORD) {
-            std::uint64_t word, next;
-            std::memcpy(to, text.data() + at, WORD);
-            std::memcpy(&word, searched.data() + at, WORD);
-            std::memcpy(&next, searched.data() + at + 1, WORD);
-            const std::uint64_t hits =
-                base::byteMatches(word, what[0]) & (pair ? base::byteMatches(next, what[1]) : ~std::uint64_t{0});
-            const std::size_t skipped = hits ? static_cast<std::size_t>(std::countr_zero(hits)) / 8 : WORD;
-            at += skipped;
-            to += skipped;
-            if (hits) break;
-        }
-        cursor = to;
-    }
-    return at;
-}
-
-// The buffer is sized once for the longest text the limit allows; the text goes into it with
-// each match from the first one on replaced, left to right, never looking into a replacement.
-Replaced replaceMatches(std::string& out, const Haystack& haystack, std::size_t first, std::string_view with,
-                        std::size_t limit) {
-    const std::string_view text = haystack.text();
-    const std::string_view searched = haystack.searched();
-    const std::string_view what = haystack.what();
-    const bool grows = with.size() > what.size();
-    out.resize((grows ? std::max(text.size(), limit) : text.size()) + WORD);
-    char* const begin = out.data();
-    char* to = std::copy_n(text.data(), first, begin);
-    Replaced replaced{text.size()};
+Replaced replaceMatches(std::string_view text, std::string_view what, std::string_view with, std::size_t first,
+                        const SearchRule& rule, std::size_t limit) {
+    Replaced replaced;
+    replaced.from = replaced.to = first;
+    // Sized once to the stretch when the text does not grow; a growing one grows as it is built.
+    if (with.size() <= what.size()) replaced.text.reserve(text.size() - first);
     std::size_t length = text.size();
-    std::size_t at = first;
-    while (at < text.size()) {
-        if (!matchesAt(searched, at, what)) {
-            *to++ = text[at++];
-            at = copyToCandidate(text, searched, what, at, to);
-            continue;
-        }
+    for (std::optional<std::size_t> at = first; at; at = FindInText(text, what, replaced.to, rule)) {
         const std::size_t next = length - what.size() + with.size();
-        if (grows && next > limit) {
+        if (next > limit && with.size() > what.size()) {
             replaced.everyMatch = false;
             break;
         }
-        to = base::putBytes(to, with);
-        at += what.size();
+        replaced.text.append(text.substr(replaced.to, *at - replaced.to)).append(with);
+        replaced.to = *at + what.size();
         length = next;
         ++replaced.replacements;
-        replaced.caret = static_cast<std::size_t>(to - begin);
-        at = copyToCandidate(text, searched, what, at, to);
     }
-    to = std::copy(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), to);
-    out.resize(static_cast<std::size_t>(to - begin));
     return replaced;
-}
-
-// The text after Replace All from searchPos, built in out; none when nothing matches there. The
-// copy of the text is gone before the control takes the result, so the control's own work on a
-// text this size finds room the copy would otherwise hold.
-std::optional<Replaced> replacedText(std::string& out, const EditControl& edit, std::uint32_t searchPos,
-                                     const FindReplace& request, const std::string& with) {
-    const Haystack haystack(edit, request);
-    const std::optional<std::size_t> first = haystack.find(searchPos);
-    if (!first) return std::nullopt;
-    return replaceMatches(out, haystack, *first, with, static_cast<std::size_t>(edit.limit()));
 }
 
 }   // namespace
 
-std::optional<std::size_t> FindInBuffer(std::string_view text, std::string_view what, std::size_t from) {
-    if (what.empty()) return std::nullopt;
-    if (from > text.size()) return std::nullopt;
-    const void* at = ::memmem(text.data() + from, text.size() - from, what.data(), what.size());
-    if (!at) return std::nullopt;
-    return static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+std::optional<std::size_t> FindInText(std::string_view text, std::string_view what, std::size_t from,
+                                      const SearchRule& rule) {
+    if (what.empty() || from > text.size() || text.size() - from < what.size()) return std::nullopt;
+    return rule.matchCase ? findExact(text, what, from) : findFolded(text, what, from, rule.encoding);
 }
 
-int SearchText(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
-    if (request.findWhat->empty()) return 0;
-    const Haystack haystack(edit, request);
-    const std::optional<std::size_t> at = haystack.find(searchPos);
-    if (!at) return 0;
-    const std::size_t end = *at + haystack.what().size();
+bool SearchText(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
+    if (request.findWhat->empty()) return false;
+    const std::string what = searchTextOf(edit, request);
+    std::optional<std::size_t> at;
+    edit.readText([&](std::string_view text) { at = FindInText(text, what, searchPos, ruleOf(edit, request)); });
+    if (!at) return false;
+    const std::size_t end = *at + what.size();
     searchPos = static_cast<std::uint32_t>(end);
     select(edit, *at, end);
     base::app().lastFound = base::TextRange{static_cast<std::uint32_t>(*at), searchPos};
-    return 1;
+    return true;
 }
 
-int ReplaceNext(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
-    if (!stillSelected(edit, searchPos, request) && !SearchText(edit, searchPos, request)) return 0;
+bool ReplaceNext(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
+    if (!stillSelected(edit, searchPos, request) && !SearchText(edit, searchPos, request)) return false;
     const Selection match = edit.selection();
     const std::string with = replacementOf(edit, request);
     // A replacement the control refuses leaves the match selected, as a search would.
-    if (!edit.replaceSelection(with)) return 1;
+    if (!edit.replaceSelection(with)) return true;
     searchPos = static_cast<std::uint32_t>(match.start + with.size());
     base::app().lastFound.reset();
-    return 1;
+    return true;
 }
 
-int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
-    if (request.findWhat->empty()) return 0;
+bool ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
+    if (request.findWhat->empty()) return false;
+    const std::string what = searchTextOf(edit, request);
     const std::string with = replacementOf(edit, request);
-    std::string result;
-    const std::optional<Replaced> replaced = replacedText(result, edit, searchPos, request, with);
-    if (!replaced) return 0;
+    const SearchRule rule = ruleOf(edit, request);
+    std::optional<Replaced> replaced;
+    edit.readText([&](std::string_view text) {
+        if (const std::optional<std::size_t> first = FindInText(text, what, searchPos, rule))
+            replaced = replaceMatches(text, what, with, *first, rule, static_cast<std::size_t>(edit.limit()));
+    });
+    if (!replaced) return false;
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
-    // One replacement of the whole text: the control takes it in one step, however many matches,
-    // and a whole text faster than a stretch of nearly all of it. The caret goes right after the
-    // last replacement and is then brought into view from where the view was, so that only the
-    // caret's line is laid out.
+    // One replacement of the stretch: the control takes it in one step, however many matches.
+    // The caret goes right after the last replacement and is then brought into view from where
+    // the view was, so that only the caret's line is laid out.
     if (replaced->replacements > 0) {
-        const int caret = static_cast<int>(replaced->caret);
-        if (!edit.replaceRange(0, static_cast<int>(replaced->length), result, {caret, caret})) return 1;
-        select(edit, replaced->caret, replaced->caret);
-        searchPos = static_cast<std::uint32_t>(replaced->caret);
+        const std::size_t caret = replaced->from + replaced->text.size();
+        const Selection after{static_cast<int>(caret), static_cast<int>(caret)};
+        if (!edit.replaceRange(static_cast<int>(replaced->from), static_cast<int>(replaced->to), replaced->text, after))
+            return true;
+        select(edit, caret, caret);
+        searchPos = static_cast<std::uint32_t>(caret);
     }
     // The match that did not fit goes to the control, which refuses it with its message.
     while (!replaced->everyMatch && SearchText(edit, searchPos, request)) {
@@ -224,7 +175,7 @@ int ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& r
         if (!edit.replaceSelection(with)) break;
         searchPos = static_cast<std::uint32_t>(match.start + with.size());
     }
-    return 1;
+    return true;
 }
 
 std::intptr_t FindReplaceNotification(FindReplace& request) {
@@ -235,8 +186,8 @@ std::intptr_t FindReplaceNotification(FindReplace& request) {
         if (!SearchText(*s.editWindow, s.searchPos, request)) base::WarnBox("Text not found!", "");
     }
     if (request.flags & (FR_REPLACE | FR_REPLACEALL)) {
-        const int found = (request.flags & FR_REPLACEALL) ? ReplaceAll(*s.editWindow, s.searchPos, request)
-                                                          : ReplaceNext(*s.editWindow, s.searchPos, request);
+        const bool found = (request.flags & FR_REPLACEALL) ? ReplaceAll(*s.editWindow, s.searchPos, request)
+                                                           : ReplaceNext(*s.editWindow, s.searchPos, request);
         if (!found) base::WarnBox("Text not found!", "");
     }
     return 0;

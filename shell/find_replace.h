@@ -7,24 +7,32 @@
 #include <optional>
 #include <string_view>
 
+#include "markup/tag_case.h"
 #include "platform/edit_control.h"
 #include "platform/find_replace.h"
 
 namespace shell {
 
-// The first match of what at or after from; an empty search text never matches.
-std::optional<std::size_t> FindInBuffer(std::string_view text, std::string_view what, std::size_t from);
+// How a search compares the search text with the page.
+struct SearchRule {
+    bool matchCase = true;   // byte for byte; else both sides' letters folded as the tag case folds them
+    markup::TextEncoding encoding = markup::TextEncoding::Utf8;
+};
 
-// Selects the first match at or after searchPos and moves searchPos right after it; 1 when found.
-[[nodiscard]] int SearchText(platform::EditControl& edit, std::uint32_t& searchPos,
-                             const platform::FindReplace& request);
-// Replaces the match that the last search selected while it is still selected there, else the
-// next match at or after searchPos; searchPos then follows the replacement. 1 when one was found.
-[[nodiscard]] int ReplaceNext(platform::EditControl& edit, std::uint32_t& searchPos,
+// The first match of what at or after from; an empty search text never matches.
+std::optional<std::size_t> FindInText(std::string_view text, std::string_view what, std::size_t from,
+                                      const SearchRule& rule);
+
+// Selects the first match at or after searchPos and moves searchPos right after it; true when found.
+[[nodiscard]] bool SearchText(platform::EditControl& edit, std::uint32_t& searchPos,
                               const platform::FindReplace& request);
-// Replaces every match from searchPos to the end, as one undo step; 1 when there was one.
-[[nodiscard]] int ReplaceAll(platform::EditControl& edit, std::uint32_t& searchPos,
-                             const platform::FindReplace& request);
+// Replaces the match that the last search selected while it is still selected there, else the
+// next match at or after searchPos; searchPos then follows the replacement. True when one was found.
+[[nodiscard]] bool ReplaceNext(platform::EditControl& edit, std::uint32_t& searchPos,
+                               const platform::FindReplace& request);
+// Replaces every match from searchPos to the end, as one undo step; true when there was one.
+[[nodiscard]] bool ReplaceAll(platform::EditControl& edit, std::uint32_t& searchPos,
+                              const platform::FindReplace& request);
 
 // The find/replace message: a dialog's Find Next, Replace or Replace All, or its closing.
 std::intptr_t FindReplaceNotification(platform::FindReplace& request);

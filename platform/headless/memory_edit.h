@@ -14,6 +14,7 @@ namespace platform::headless {
 class MemoryEdit final : public EditControl {
 public:
     std::string text() const override { return text_; }
+    void readText(const std::function<void(std::string_view)>& reader) const override { reader(text_); }
     std::string textRange(int start, int end) const override;
     int length() const override { return static_cast<int>(text_.size()); }
     bool isUtf8() const override;

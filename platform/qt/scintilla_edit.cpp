@@ -236,6 +236,14 @@ int ScintillaEdit::characterStartAt(int offset) const {
 
 std::string ScintillaEdit::text() const { return toDocument(characters()); }
 
+// A UTF-8 document is held as its own bytes: they go to the reader as they are.
+void ScintillaEdit::readText(const std::function<void(std::string_view)>& reader) const {
+    if (utf8_)
+        reader(characters());
+    else
+        reader(text());
+}
+
 int ScintillaEdit::length() const { return offsetOf(SendScintilla(SCI_GETLENGTH)); }
 
 // Only a Windows-1252 text can change its encoding by an edit of the control's own.
@@ -257,7 +265,9 @@ void ScintillaEdit::setText(std::string_view text) {
     const bool changedBefore = changed_;
     setEncoding(base::isValidUtf8(text));
     undecided_ = false;
-    const std::string held = toHeld(text);
+    // A UTF-8 text goes in as it is; only a Windows-1252 one is converted first.
+    const std::string converted = utf8_ ? std::string() : toHeld(text);
+    const std::string_view held = utf8_ ? text : std::string_view(converted);
     enforcing_ = false;
     for (int i = 0; i < undoDepth_; ++i) SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);

@@ -66,6 +66,7 @@ public:
     void replaceCharacters(long from, long to, const QString& text);
 
     std::string text() const override;
+    void readText(const std::function<void(std::string_view)>& reader) const override;
     std::string textRange(int start, int end) const override;
     int length() const override;
     bool isUtf8() const override;
