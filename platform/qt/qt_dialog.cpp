@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/qt/caption_width.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -37,9 +38,6 @@ constexpr const char* RAW_TEXT = "rawText";
 // The height a combo box's edit part takes when a label is matched to it; the template's height
 // includes the dropped-down list.
 constexpr int COMBO_FIELD_HEIGHT = 12;
-
-// The title bar holds the window's icon and buttons beside the caption: about this many text heights.
-constexpr int TITLE_BAR_ROOM = 6;
 
 // Sets a flag for the scope: the procedure's own changes to controls send it no commands.
 class QuietScope {
@@ -268,10 +266,7 @@ void QtDialog::fitTexts(const DialogTemplate& dialog) {
 
 // A caption longer than the template allows widens the dialog: the title bar never cuts it short.
 void QtDialog::fitCaption() {
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int needed = metrics.horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM * metrics.height();
+    const int needed = captionWidth(windowTitle());
     if (needed > width()) setFixedWidth(needed);
 }
 

@@ -14,8 +14,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSessionManager>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -26,6 +29,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/window_fit.h"
 #include "platform/message_params.h"
 #include "platform/messages.h"
 #include "platform/qt/accelerator_keys.h"
@@ -40,6 +44,10 @@
 namespace platform::qt {
 
 namespace {
+
+// The first window's size, where the menu bar needs no more and the screen has room.
+constexpr int FIRST_WIDTH = 800;
+constexpr int FIRST_HEIGHT = 600;
 
 // Long enough to be read, short enough to leave the bar to what it shows otherwise.
 constexpr int STATUS_NOTE_MS = 15000;
@@ -108,6 +116,13 @@ private:
     std::vector<std::vector<QToolButton*>> columns_;
 };
 
+// The window manager's frame around the window; none before it has framed it.
+QMargins frameOf(const QWidget& window) {
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 // A menu item's name for screen readers: its text before the key text, without mnemonics.
 QString accessibleNameOf(const QString& text) { return withoutMnemonics(text.section('\t', 0, 0)); }
 
@@ -122,7 +137,6 @@ QtMainWindow::QtMainWindow(const WindowClass& windowClass) : MainWindow(windowCl
     status_ = new StatusLabels(this);
     setStatusBar(status_);
     status_->hide();
-    resize(800, 600);
     makeAccelerators();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &QtMainWindow::commitData);
     // Another program's copy changes what Paste can do: the toolbar hears of it at once.
@@ -134,6 +148,46 @@ QtMainWindow::~QtMainWindow() = default;
 void QtMainWindow::create(const std::string& commandLine) {
     CreateParams params{commandLine};
     send(WM_CREATE, 0, PackCreateParams(params));
+    openAtFirstSize();
+}
+
+// Wide enough for every menu title where the screen allows it, centred in the screen's area.
+void QtMainWindow::openAtFirstSize() {
+    const QRect area = screen()->availableGeometry();
+    const QSize size(std::max(FIRST_WIDTH, menuBarWidth()), FIRST_HEIGHT);
+    fitToScreen(
+        QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+}
+
+// The width the menu bar takes to show every title in one row, as the style lays its items out.
+int QtMainWindow::menuBarWidth() const {
+    QMenuBar* bar = QMainWindow::menuBar();
+    const QStyle* style = bar->style();
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    int width = 2 * (style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                     style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar));
+    for (QAction* title : bar->actions()) {
+        if (!title->isVisible()) continue;
+        QStyleOptionMenuItem option;
+        option.initFrom(bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = title->text();
+        const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, title->text());
+        width += style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width() + spacing;
+    }
+    return width;
+}
+
+// No larger than the screen's available area, the frame inside it. Until the window manager has
+// framed the window its title bar is taken to be the style's.
+void QtMainWindow::fitToScreen(const QRect& wanted) {
+    const QRect area = screen()->availableGeometry();
+    QMargins frame = frameOf(*this);
+    if (frame.isNull()) frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const base::ScreenRect fitted = base::FitWindow({wanted.x(), wanted.y(), wanted.width(), wanted.height()},
+                                                    {area.x(), area.y(), area.width(), area.height()},
+                                                    {frame.left(), frame.top(), frame.right(), frame.bottom()});
+    setGeometry(fitted.x, fitted.y, fitted.width, fitted.height);
 }
 
 void QtMainWindow::setCaption(std::string_view caption) { setWindowTitle(toQString(caption)); }
@@ -458,6 +512,11 @@ bool QtMainWindow::dropFiles(QDropEvent* event) {
 bool QtMainWindow::event(QEvent* event) {
     // Activation gives the focus back to the document, as WM_SETFOCUS does.
     if (event->type() == QEvent::WindowActivate) send(WM_SETFOCUS, 0, 0);
+    // Once the window manager has framed the window, its real frame is kept inside the screen.
+    if (event->type() == QEvent::Move && !framedFit_ && !frameOf(*this).isNull()) {
+        framedFit_ = true;
+        fitToScreen(geometry());
+    }
     return QMainWindow::event(event);
 }
 

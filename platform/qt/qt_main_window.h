@@ -93,6 +93,9 @@ private:
     void scheduleIdle();
     bool dropFiles(QDropEvent* event);
     void commitData(QSessionManager& manager);
+    void openAtFirstSize();
+    int menuBarWidth() const;
+    void fitToScreen(const QRect& wanted);
 
     MenuBar menu_;
     QWidget* client_ = nullptr;
@@ -103,6 +106,7 @@ private:
     bool idlePending_ = false;
     std::vector<ShownPopup> shown_;
     bool destroyed_ = false;
+    bool framedFit_ = false;   // the frame the window manager gave is kept inside the screen
 };
 
 }   // namespace platform::qt

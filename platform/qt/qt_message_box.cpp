@@ -2,6 +2,7 @@
 #include "platform/qt/qt_message_box.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/qt/caption_width.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -58,6 +60,10 @@ int showMessageBox(QWidget* owner, const QString& text, const QString& caption, 
         buttons.emplace_back(button, answer.result);
     }
     box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
+    // The box lays itself out for its text; a row across its grid keeps it as wide as its caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     for (const auto& [button, result] : buttons)
         if (box.clickedButton() == button) return result;

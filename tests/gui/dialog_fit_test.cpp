@@ -14,8 +14,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
+#include "platform/messages.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_platform.h"
 #include "resources/dialog_templates.h"
+#include "tests/gui/gui_support.h"
 
 namespace {
 
@@ -57,13 +62,18 @@ void expectTextsFit(const QDialog& dialog) {
     }
 }
 
-// The title bar also holds the window's icon and its buttons, about six text heights.
-void expectCaptionFits(const QDialog& dialog) {
-    QFont bold = dialog.font();
+// The caption, in bold as window managers draw it, with room for the frame's buttons on both
+// sides: some 50 pixels a side with a common theme, more with a large font.
+int captionNeeds(const QString& caption) {
+    QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    SCOPED_TRACE(dialog.windowTitle().toStdString());
-    EXPECT_LE(metrics.horizontalAdvance(dialog.windowTitle()) + 6 * metrics.height(), dialog.width());
+    return metrics.horizontalAdvance(caption) + 2 * std::max(50, 3 * metrics.height());
+}
+
+void expectCaptionFits(const QWidget& window) {
+    SCOPED_TRACE(window.windowTitle().toStdString());
+    EXPECT_LE(captionNeeds(window.windowTitle()), window.width());
 }
 
 }   // namespace
@@ -99,6 +109,24 @@ TEST(DialogFit, ACaptionSetByTheProcedureFitsToo) {
         platform::qt::QtDialog text(resources::GetTextDlgBox, procedure, nullptr);
         text.setCaption(caption);
         expectCaptionFits(text);
+    }
+}
+
+// A message box is as wide as its caption needs, however short its text.
+TEST(DialogFit, AMessageBoxShowsItsWholeCaption) {
+    platform::qt::QtPlatform qtPlatform;
+    for (const char* caption : {"Table Construction Error", "Please can you...", "Marquill Warning"}) {
+        int width = 0, needed = 0;
+        gui_support::whenModal([&](QWidget* box) {
+            QApplication::processEvents();
+            width = box->width();
+            needed = captionNeeds(box->windowTitle());
+            gui_support::clickButton(box, "OK");
+        });
+        qtPlatform.messageBox("No.", caption, platform::MB_OK);
+        SCOPED_TRACE(caption);
+        EXPECT_GT(width, 0);
+        EXPECT_LE(needed, width);
     }
 }
 
