@@ -33,7 +33,7 @@ const std::filesystem::path& workFolder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "pagesnip-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        std::freopen("/dev/null", "w", stdout);   // the progress lines
+        if (!std::freopen("/dev/null", "w", stdout)) std::abort();   // the progress lines
         return std::filesystem::path(pattern);
     }();
     return folder;
