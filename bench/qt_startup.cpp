@@ -77,7 +77,7 @@ const std::string& largeSettingsPath() {
     static const std::string path = [] {
         std::string p = "/tmp/marquill-bench-large-" + std::to_string(::getpid()) + ".ini";
         std::string text;
-        for (int section = 0; text.size() < 10 * 1024 * 1024; ++section) {
+        for (int section = 0; text.size() < std::size_t{10} * 1024 * 1024; ++section) {
             text += "[Other program " + std::to_string(section) + "]\r\n";
             for (int key = 0; key < 40; ++key)
                 text += "Entry" + std::to_string(key) + "=a value of some length, " + std::to_string(section) + "\r\n";

@@ -104,7 +104,7 @@ struct TableFiles {
 
 std::string fileHolding(const std::string& text, const std::string& name) {
     static TableFiles files;
-    const std::string path =
+    std::string path =
         (std::filesystem::temp_directory_path() / ("marquill-bench-" + std::to_string(getpid()) + "-" + name)).string();
     std::ofstream(path, std::ios::binary) << text;
     files.paths.push_back(path);

@@ -12,7 +12,8 @@ namespace {
 std::string keyOf(std::string_view base, unsigned index) { return std::string(base) + std::to_string(index); }
 
 std::string inForm(std::string value, HistoryValues form) {
-    return form == HistoryValues::Cut ? base::CutDialogValue(value) : value;
+    if (form == HistoryValues::Cut) return base::CutDialogValue(value);
+    return value;
 }
 
 std::string readEntry(std::string_view section, std::string_view base, unsigned index, const std::string& settingsPath,

@@ -11,7 +11,7 @@ namespace relay {
 
 namespace {
 
-constexpr std::size_t MAX_REQUEST = 64 * 1024;
+constexpr std::size_t MAX_REQUEST = std::size_t{64} * 1024;
 
 bool sameUser(int fd) {
     ucred peer{};
@@ -48,8 +48,10 @@ std::vector<std::pair<int, std::string>> Clients::takeRequests(std::span<const p
         const Progress progress = ready                             ? read(client, requests)
                                   : client.deadline <= Clock::now() ? Progress::Over
                                                                     : Progress::Sending;
-        if (progress == Progress::Sending) kept.push_back(std::move(client));
-        if (progress == Progress::Over) close(client.fd);
+        if (progress == Progress::Sending)
+            kept.push_back(std::move(client));
+        else if (progress == Progress::Over)
+            close(client.fd);
     }
     clients_ = std::move(kept);
     if (!entries.empty() && (entries[0].revents & POLLIN)) accept(requests);

@@ -224,6 +224,7 @@ int ScintillaEdit::offsetOf(long position) const { return utf8_ ? static_cast<in
 std::string_view ScintillaEdit::heldRange(long from, long to) const {
     if (to <= from) return {};
     const long pointer = SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Scintilla answers with the address as its result
     return {reinterpret_cast<const char*>(pointer), static_cast<std::size_t>(to - from)};
 }
 

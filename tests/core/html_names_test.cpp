@@ -145,7 +145,7 @@ TEST(HtmlNames, EveryNameTheMenusInsertIsColouredAsKnown) {
             if (item.kind == platform::MenuItem::Kind::Command) commands.push_back(item.command);
         }
     };
-    const platform::MenuBar menu = resources::mainMenu();
+    const platform::MenuBar& menu = resources::mainMenu();
     for (std::size_t popup = 2; popup < menu.popups.size(); ++popup) collect(collect, menu.popups[popup].items);
     ASSERT_GT(commands.size(), 150u);
     std::set<std::string> unknown;

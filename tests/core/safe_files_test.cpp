@@ -215,7 +215,7 @@ TEST(SafeSaving, TheMessageGivesTheSystemsReason) {
         {"a full file system",
          [](const std::string& folder) {
              if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0) return false;
-             writeFile(folder + "/filler", std::string(64 * 1024, 'f'));
+             writeFile(folder + "/filler", std::string(std::size_t{64} * 1024, 'f'));
              return true;
          },
          "No space left on device"},
