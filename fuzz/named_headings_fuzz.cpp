@@ -1,7 +1,7 @@
 // Name Headings against a deliberately naive statement of its rule, on pages put together from
 // heading pieces (nested, unterminated and repeated headings, anchors, references, blanks) or
-// taken as they come. Beside that: every byte of the page keeps its place among the anchors, and
-// naming a level again adds nothing.
+// taken as they come. Beside that: every byte of the page keeps its place among the anchors,
+// naming a level again adds nothing, and Table Of Contents, before and after, copies no tag.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "base/utf8.h"
 #include "fuzz/fuzz_input.h"
 #include "markup/named_headings.h"
+#include "markup/table_of_contents.h"
 
 namespace {
 
@@ -201,6 +202,21 @@ bool keepsEveryByte(std::string_view text, const markup::HeadingNamer& namer, co
     return namer.moved(0) == 0;
 }
 
+// Whether the contents are links one after the other, each to a name (which holds no quote) around
+// a text that holds no tag, each ended by CR LF.
+bool entriesHoldNoTag(std::string_view contents) {
+    constexpr std::string_view OPENING = "<A HREF=\"#", CLOSING = "</A>\r\n";
+    for (std::size_t at = 0; at < contents.size();) {
+        if (contents.substr(at, OPENING.size()) != OPENING) return false;
+        const std::size_t quote = contents.find('"', at + OPENING.size());
+        if (quote == npos || contents.substr(quote, 2) != "\">") return false;
+        const std::size_t end = contents.find('<', quote + 2);
+        if (end == npos || contents.substr(end, CLOSING.size()) != CLOSING) return false;
+        at = end + CLOSING.size();
+    }
+    return true;
+}
+
 }   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -217,6 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string named = namer.result();
     if (named != referenceNamed(text, from, to, utf8)) std::abort();
     if (!keepsEveryByte(text, namer, named)) std::abort();
+    if (!entriesHoldNoTag(markup::TableOfContents(text, encoding)) ||
+        !entriesHoldNoTag(markup::TableOfContents(named, encoding)))
+        std::abort();
 
     // One level named twice: the second time finds every heading it can name named. (Over several
     // levels a heading tag that holds another level's closing tag can be read anew.)

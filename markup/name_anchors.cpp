@@ -1,6 +1,7 @@
 // Finding name anchors and naming headings.
 #include "markup/name_anchors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -100,9 +101,51 @@ std::size_t nextOpening(std::string_view text, std::size_t from) {
     return base::FindIgnoringCase(text, NAME_ANCHOR_OPENING, from);
 }
 
+char lower(char c) { return static_cast<char>(c | 0x20); }   // for ASCII letters only
+int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
+
+// Whether an anchor's tag opens at the offset: "<A" and a blank or '>', letter case aside.
+bool anchorOpensAt(std::string_view text, std::size_t at) {
+    return at + 2 < text.size() && lower(text[at + 1]) == 'a' &&
+           std::string_view(" \t\r\n>").find(text[at + 2]) != npos;
+}
+
+struct AnchorSpan {
+    std::size_t open, close;   // the '<' of its tag and of its own "</A>"; close npos when never closed
+};
+
+// Every anchor of the text, in document order, each closed by the first "</A>" that no anchor
+// opened inside it takes.
+std::vector<AnchorSpan> anchorSpans(std::string_view text) {
+    std::vector<AnchorSpan> spans;
+    std::vector<std::size_t> open;   // the anchors still open, innermost last
+    for (std::size_t at = text.find('<'); at != npos; at = text.find('<', at + 1)) {
+        if (base::MatchesIgnoringCase(text, at, ANCHOR_END) && !open.empty()) {
+            spans[open.back()].close = at;
+            open.pop_back();
+        } else if (anchorOpensAt(text, at)) {
+            open.push_back(spans.size());
+            spans.push_back({at, npos});
+        }
+    }
+    return spans;
+}
+
 }   // namespace
 
+int HeadingOpeningAt(std::string_view text, std::size_t at) {
+    return at + 2 < text.size() && text[at] == '<' && lower(text[at + 1]) == 'h' ? levelDigit(text[at + 2]) : 0;
+}
+
+int HeadingClosingAt(std::string_view text, std::size_t at) {
+    return at + 4 < text.size() && text[at] == '<' && text[at + 1] == '/' && lower(text[at + 2]) == 'h' &&
+                   text[at + 4] == '>'
+               ? levelDigit(text[at + 3])
+               : 0;
+}
+
 std::vector<NameAnchor> FindNameAnchors(std::string_view text) {
+    const std::vector<AnchorSpan> spans = anchorSpans(text);
     std::vector<NameAnchor> anchors;
     NextOf quoteOrEnd(text, "\">");
     for (std::size_t at = nextOpening(text, 0); at != npos;) {
@@ -115,10 +158,15 @@ std::vector<NameAnchor> FindNameAnchors(std::string_view text) {
         }
         const std::size_t entry = quoted.close + 2;
         if (entry > text.size()) break;
-        const std::size_t close = base::FindIgnoringCase(text, ANCHOR_END, entry);
+        // Every "<A NAME=" is an anchor's tag, so it has its span.
+        const auto own =
+            std::lower_bound(spans.begin(), spans.end(), at,
+                             [](const AnchorSpan& span, std::size_t offset) { return span.open < offset; });
+        std::size_t close = own->close;
+        if (close == npos || close < entry) close = base::FindIgnoringCase(text, ANCHOR_END, entry);
         if (close == npos) break;
         anchors.push_back({text.substr(quoted.open + 1, quoted.close - quoted.open - 1),
-                           text.substr(entry, close - entry), close + ANCHOR_END.size()});
+                           text.substr(entry, close - entry), at, close + ANCHOR_END.size()});
         at = nextOpening(text, close + 2);
     }
     return anchors;

@@ -15,8 +15,6 @@ constexpr int FIRST_LEVEL = 1;
 constexpr int LAST_LEVEL = 6;
 
 bool isLevel(int level) { return level >= FIRST_LEVEL && level <= LAST_LEVEL; }
-char lower(char c) { return static_cast<char>(c | 0x20); }   // for ASCII letters only
-int levelDigit(char c) { return c >= '1' && c <= '6' ? c - '0' : 0; }
 
 }   // namespace
 
@@ -39,13 +37,11 @@ HeadingNamer::HeadingNamer(std::string_view text, TextEncoding encoding)
 void HeadingNamer::findTags() {
     const std::string_view t = text_;
     for (std::size_t at = t.find('<'); at != std::string_view::npos && at + 2 < t.size(); at = t.find('<', at + 1)) {
-        const char next = lower(t[at + 1]);
-        if (next == 'h' && levelDigit(t[at + 2])) {
-            openings_[levelDigit(t[at + 2]) - 1].push_back(at);
-        } else if (t[at + 1] == '/' && at + 4 < t.size() && lower(t[at + 2]) == 'h' && levelDigit(t[at + 3]) &&
-                   t[at + 4] == '>') {
-            closings_[levelDigit(t[at + 3]) - 1].push_back(at);
-        } else if (next == 'a' && base::MatchesIgnoringCase(t, at, NAME_ANCHOR_OPENING)) {
+        if (const int level = HeadingOpeningAt(t, at)) {
+            openings_[level - 1].push_back(at);
+        } else if (const int closed = HeadingClosingAt(t, at)) {
+            closings_[closed - 1].push_back(at);
+        } else if (base::MatchesIgnoringCase(t, at, NAME_ANCHOR_OPENING)) {
             anchors_.push_back(at);
         }
     }

@@ -311,9 +311,9 @@ TEST(TableOfContents, ListsEveryNameAnchorAtTheCaret) {
     const Case cases[] = {
         {"an anchor at the first character; the entry at the caret", 0, "<A NAME=\"Intro\">Intro</A>|",
          "<A NAME=\"Intro\">Intro</A><A HREF=\"#Intro\">Intro</A>\r\n|"},
-        {"in document order, in headings or not, text with its tags", 0,
+        {"in document order, in headings or not, text without its tags", 0,
          "|<H1><a name=\"a\"><B>One</B></a></H1> <A NAME=\"b\">Two</A>",
-         "<A HREF=\"#a\"><B>One</B></A>\r\n<A HREF=\"#b\">Two</A>\r\n|<H1><a name=\"a\"><B>One</B></a></H1> "
+         "<A HREF=\"#a\">One</A>\r\n<A HREF=\"#b\">Two</A>\r\n|<H1><a name=\"a\"><B>One</B></a></H1> "
          "<A NAME=\"b\">Two</A>"},
         {"tag case 1: the closing tag stays upper case", 1, "<a name=\"x\">X</a>|",
          "<a name=\"x\">X</a><a href=\"#x\">X</A>\r\n|"},
@@ -333,6 +333,47 @@ TEST(TableOfContents, ListsEveryNameAnchorAtTheCaret) {
         EXPECT_EQ(h.editState(), c.after);
         EXPECT_TRUE(h.platform.messages.empty());
         EXPECT_EQ(h.platform.cursorChanges, (std::vector<bool>{true, false}));
+    }
+}
+
+// Real pages: headings that hold links, anchors that wrap id anchors, empty anchors. An entry
+// shows the anchor's text, else its heading's, else its name, and never copies a tag.
+TEST(TableOfContents, EntriesShowTextAndNeverATag) {
+    struct Case {
+        std::string_view rule, page, entries;
+    };
+    const Case cases[] = {
+        {"a heading that holds a link: the link's text, the entry's own link whole",
+         "<H2><A NAME=\"toc\"><a href=\"../contents.html\">Table of Contents</a></A></H2>",
+         "<A HREF=\"#toc\">Table of Contents</A>\r\n"},
+        {"anchors that wrap id anchors: no id copied into the list",
+         "<H3><A NAME=\"s3\"><a id=\"s3\">3. Methods</a></A></H3>\r\n<H3><A NAME=\"s4\"><a id=\"s4\">4. "
+         "Results</a></A></H3>",
+         "<A HREF=\"#s3\">3. Methods</A>\r\n<A HREF=\"#s4\">4. Results</A>\r\n"},
+        {"an empty anchor in a heading: the heading's text",
+         "<h2><a name=\"intro\"></a>Introduction <small>(draft)</small></h2>",
+         "<A HREF=\"#intro\">Introduction (draft)</A>\r\n"},
+        {"an anchor showing only a picture: the heading's text",
+         "<H1><A NAME=\"logo\"><IMG SRC=\"logo.gif\"></A> Acme</H1>", "<A HREF=\"#logo\">Acme</A>\r\n"},
+        {"blanks at either end are left out", "<h2>\r\n  <a name=\"x\"></a>\r\n  Two words\r\n</h2>",
+         "<A HREF=\"#x\">Two words</A>\r\n"},
+        {"an empty anchor outside any heading: its name", "<P><A NAME=\"top\"></A></P><H1>Title</H1>",
+         "<A HREF=\"#top\">top</A>\r\n"},
+        {"an empty anchor after its heading has closed: its name", "<H1>Title</H1><A NAME=\"end\"></A>",
+         "<A HREF=\"#end\">end</A>\r\n"},
+        {"an empty anchor in an empty heading: its name", "<H1><A NAME=\"blank\"> </A></H1>",
+         "<A HREF=\"#blank\">blank</A>\r\n"},
+        {"an anchor inside a name anchor is counted, and not listed",
+         "<A NAME=\"a\"><A NAME=\"b\">x</A> y</A><A NAME=\"c\">z</A>",
+         "<A HREF=\"#a\">x y</A>\r\n<A HREF=\"#c\">z</A>\r\n"},
+        {"a link left open inside: the anchor ends at its first </A>", "<A NAME=\"a\"><a href=\"b.htm\">text</A> more",
+         "<A HREF=\"#a\">text</A>\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Harness h("|" + std::string(c.page));
+        h.command(TABLE_OF_CONTENTS);
+        EXPECT_EQ(h.text(), std::string(c.entries) + std::string(c.page));
     }
 }
 
