@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/editor_font.h"
+#include "base/file_look.h"
 
 namespace platform {
 class DialogHost;
@@ -48,6 +49,18 @@ struct TextRange {
     bool operator==(const TextRange&) const = default;
 };
 
+// What the page's file held when the editor last read or wrote it, to tell a change made by
+// another program from the editor's own (document/page_on_disk.h, shell/page_watch.h).
+struct PageOnDisk {
+    std::string path;       // the file those bytes came from or went to
+    bool present = false;   // false once the file is found gone
+    bool hashed = false;    // false for a file too large to read, known by its look alone
+    std::int64_t size = 0;
+    std::size_t hash = 0;
+    FileLook look;
+    std::uint64_t notes = 0;   // one more at each read or write by the editor
+};
+
 struct AppState {
     std::string settingsPath;
     platform::MainWindow* mainWindow = nullptr;
@@ -59,6 +72,7 @@ struct AppState {
     // older revision is dropped.
     std::uint64_t revision = 0;
     LineEnds lineEnds = LineEnds::CrLf;
+    PageOnDisk pageOnDisk;
     std::string pickedPath;
     std::string pickedTitle;
     std::string lastDirectory;

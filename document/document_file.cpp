@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "base/app_state.h"
 #include "base/atomic_file.h"
 #include "base/file_calls.h"
@@ -12,6 +15,7 @@
 #include "base/paths.h"
 #include "base/size_rule.h"
 #include "document/line_ends.h"
+#include "document/page_on_disk.h"
 
 namespace document {
 
@@ -61,13 +65,39 @@ std::string ExpandLineEnds(std::string text) {
     return out;
 }
 
-bool LoadDocument(platform::EditControl& edit, const std::string& path) {
+namespace {
+
+// The file's text for the edit control, line ends repaired; the file's bytes and line ends are
+// noted as the ones the document came from and goes back with.
+std::optional<std::string> readPageText(const std::string& path) {
     auto bytes = ReadDocumentFile(path);
-    if (!bytes) return false;
+    if (!bytes) return std::nullopt;
+    NoteDiskBytes(path, *bytes);
     base::app().lineEnds = LineEndsOf(*bytes);
-    edit.setText(ExpandLineEnds(std::move(*bytes)));
+    return ExpandLineEnds(std::move(*bytes));
+}
+
+}   // namespace
+
+bool LoadDocument(platform::EditControl& edit, const std::string& path) {
+    const auto text = readPageText(path);
+    if (!text) return false;
+    edit.setText(*text);
     ++base::app().revision;
     return true;
+}
+
+// A load is not held to the edit control's limit, so neither is a reload: the limit steps aside
+// for the one replacement.
+bool ReloadDocument(platform::EditControl& edit, const std::string& path) {
+    const auto text = readPageText(path);
+    if (!text) return false;
+    const int caret = std::min(edit.selection().start, static_cast<int>(text->size()));
+    const int limit = edit.limit();
+    edit.setLimit(std::numeric_limits<int>::max());
+    const bool replaced = edit.replaceRange(0, edit.length(), *text, {caret, caret});
+    edit.setLimit(limit);
+    return replaced;
 }
 
 bool InsertDocument(platform::EditControl& edit, const std::string& path) {
@@ -92,8 +122,11 @@ base::WriteResult SaveDocument(platform::EditControl& edit, const std::string& p
     base::WriteResult written;
     edit.readText([&](std::string_view text) {
         const base::LineEnds ends = base::app().lineEnds;
-        written = ends == base::LineEnds::CrLf ? WriteDocumentFile(path, text)
-                                               : WriteDocumentFile(path, WithLineEnds(std::string(text), ends));
+        const std::string changed =
+            ends == base::LineEnds::CrLf ? std::string() : WithLineEnds(std::string(text), ends);
+        const std::string_view bytes = ends == base::LineEnds::CrLf ? text : std::string_view(changed);
+        written = WriteDocumentFile(path, bytes);
+        if (written) NoteDiskBytes(path, bytes);
     });
     return written;
 }

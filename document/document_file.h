@@ -27,6 +27,9 @@ std::string ExpandLineEnds(std::string text);
 // Replaces the edit control's text with the file, line ends repaired, and remembers the file's
 // line ends as the ones the document goes back with.
 [[nodiscard]] bool LoadDocument(platform::EditControl& edit, const std::string& path);
+// The same from a file that changed under the document: one replacement, which Undo takes back,
+// the caret kept as far as the new text reaches.
+[[nodiscard]] bool ReloadDocument(platform::EditControl& edit, const std::string& path);
 [[nodiscard]] bool InsertDocument(platform::EditControl& edit, const std::string& path);
 // Replaces the file through base::ReplaceFile: a failed write leaves the old file as it was, and
 // anything but a regular file at the path is refused; the error tells why.

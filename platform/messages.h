@@ -7,6 +7,9 @@ namespace platform {
 
 inline constexpr unsigned WM_CREATE = 0x0001;
 inline constexpr unsigned WM_DESTROY = 0x0002;
+// The window has become the active one (wParam WA_ACTIVE).
+inline constexpr unsigned WM_ACTIVATE = 0x0006;
+inline constexpr unsigned WA_ACTIVE = 1;
 inline constexpr unsigned WM_SETFOCUS = 0x0007;
 inline constexpr unsigned WM_PAINT = 0x000F;
 inline constexpr unsigned WM_CLOSE = 0x0010;
@@ -21,6 +24,8 @@ inline constexpr unsigned WM_ENTERIDLE = 0x0121;
 inline constexpr unsigned WM_DROPFILES = 0x0233;
 inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned WM_RECENTFILES = WM_USER + 20;
+// Ours: the page's file or its folder changed on disk, after a quiet moment.
+inline constexpr unsigned WM_FILECHANGED = WM_USER + 21;
 // Our number for the message registered as "commdlg_FindReplace".
 inline constexpr unsigned WM_FINDREPLACE = 0xC000;
 

@@ -12,6 +12,7 @@
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
 #include "document/history.h"
+#include "document/page_on_disk.h"
 #include "document/print_document.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -151,6 +152,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         MarkUnmodified();
     else if (overwritesPage)
         MarkUnsaved();
+    if (filter == document::FILTER_HTML || overwritesPage) document::NoteDiskBytes(s.currentPath, bytes);
     s.lastDirectory = s.pickedPath;
     document::CutToDirectory(s.lastDirectory);
     WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);

@@ -29,6 +29,7 @@
 #include "shell/modified_mark.h"
 #include "shell/open_document.h"
 #include "shell/page_check.h"
+#include "shell/page_watch.h"
 #include "shell/status_line.h"
 #include "shell/view_commands.h"
 
@@ -94,6 +95,7 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     AppState& s = app();
     s.mainWindow = &window;
     ResetPageCheck();
+    StartPageWatch();
     window.acceptFiles(true);
     s.editWindow = &window.createEditControl(WordWrapSetting());
     s.editWindow->setListener(&editNotifications);
@@ -215,6 +217,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     case WM_CREATE: return createWindow(window, UnpackCreateParams(lParam));
     case WM_DESTROY:
         ResetPageCheck();
+        StopPageWatch();
         settings::DestroyToolbar();
         window.acceptFiles(false);
         window.postQuit(0);
@@ -237,6 +240,8 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     case WM_INITMENUPOPUP: initMenuPopup(window, static_cast<int>(lParam & 0xFFFF)); return 0;
     case WM_DROPFILES: dropFiles(UnpackDroppedFiles(wParam)); return 0;
     case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;
+    case WM_ACTIVATE:
+    case WM_FILECHANGED: NotePageCheck(); return 0;
     default: UpdateToolbarButtons(); return 0;
     }
 }
@@ -248,10 +253,16 @@ std::intptr_t SendCommand(int number, std::intptr_t lParam) {
     return WNDPROC(*app().mainWindow, WM_COMMAND, static_cast<std::uintptr_t>(number), lParam);
 }
 
-// Every message may change what the status bar shows: the document, its name or its state.
+// Every message may change what the status bar shows: the document, its name or its state. The
+// page's file is looked at only between messages, never while a command (or a dialog of one) runs.
 std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    static int depth = 0;
     followSizeRule();
+    ++depth;
     const std::intptr_t result = dispatch(window, message, wParam, lParam);
+    if (depth == 1) RunPageCheck();
+    FollowPageFile();
+    --depth;
     followSizeRule();
     UpdateStatusLine();
     return result;

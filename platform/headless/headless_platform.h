@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless_background.h"
 #include "platform/headless/headless_dialog.h"
+#include "platform/headless/headless_file_watch.h"
 #include "platform/headless/headless_printer.h"
 #include "platform/platform.h"
 
@@ -65,6 +66,7 @@ public:
     std::string ownPath = "/opt/marquill/marquill";
     // Installed while the platform lives.
     HeadlessBackground background;
+    HeadlessFileWatch fileWatch;
 
     int messageBox(std::string_view text, std::string_view caption, int style) override;
     int runDialog(const DialogTemplate& dialog, DialogProc& procedure) override;

@@ -510,8 +510,12 @@ bool QtMainWindow::dropFiles(QDropEvent* event) {
 }
 
 bool QtMainWindow::event(QEvent* event) {
-    // Activation gives the focus back to the document, as WM_SETFOCUS does.
-    if (event->type() == QEvent::WindowActivate) send(WM_SETFOCUS, 0, 0);
+    // Activation gives the focus back to the document, as WM_SETFOCUS does, and has the page's
+    // file looked at again.
+    if (event->type() == QEvent::WindowActivate) {
+        send(WM_SETFOCUS, 0, 0);
+        send(WM_ACTIVATE, WA_ACTIVE, 0);
+    }
     // Once the window manager has framed the window, its real frame is kept inside the screen.
     if (event->type() == QEvent::Move && !framedFit_ && !frameOf(*this).isNull()) {
         framedFit_ = true;

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_background.h"
+#include "platform/qt/qt_file_watch.h"
 
 namespace platform::qt {
 
@@ -36,6 +37,7 @@ public:
 private:
     QPointer<HelpWindow> helpWindow_;
     QtBackground background_;
+    QtFileWatch fileWatch_;
 };
 
 }   // namespace platform::qt
