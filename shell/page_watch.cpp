@@ -138,9 +138,9 @@ void FollowPageFile() {
     platform::fileWatch().watch(path, fileChanged);
 }
 
-void NotePageCheck() { watching.checkPending = true; }
+void NoteFileCheck() { watching.checkPending = true; }
 
-void RunPageCheck() {
+void RunFileCheck() {
     while (watching.checkPending && !watching.asking) {
         watching.checkPending = false;
         checkPage();

@@ -18,9 +18,9 @@ void StopPageWatch();
 void FollowPageFile();
 // The file may have changed (WM_FILECHANGED) or the window was activated (WM_ACTIVATE): the file
 // is looked at once no message is being handled.
-void NotePageCheck();
-// Looks at the file when NotePageCheck asked for it: a change of its bytes asks whether to
+void NoteFileCheck();
+// Looks at the file when NoteFileCheck asked for it: a change of its bytes asks whether to
 // reload; a file gone is said once; a FIFO, a folder or a loop of links at the path is let be.
-void RunPageCheck();
+void RunFileCheck();
 
 }   // namespace shell

@@ -241,7 +241,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     case WM_DROPFILES: dropFiles(UnpackDroppedFiles(wParam)); return 0;
     case WM_RECENTFILES: rebuildRecentFiles(window, lParam != 0); return 0;
     case WM_ACTIVATE:
-    case WM_FILECHANGED: NotePageCheck(); return 0;
+    case WM_FILECHANGED: NoteFileCheck(); return 0;
     default: UpdateToolbarButtons(); return 0;
     }
 }
@@ -260,7 +260,7 @@ std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wPara
     followSizeRule();
     ++depth;
     const std::intptr_t result = dispatch(window, message, wParam, lParam);
-    if (depth == 1) RunPageCheck();
+    if (depth == 1) RunFileCheck();
     FollowPageFile();
     --depth;
     followSizeRule();
