@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "base/file_read.h"
+
 namespace document {
 
 std::size_t BytesHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
@@ -23,6 +25,11 @@ void NoteDiskBytes(const std::string& path, std::string_view bytes) {
     const std::uint64_t notes = known.notes + 1;
     known = DiskStateOf(path, bytes);
     known.notes = notes;
+}
+
+void NoteDiskFile(const std::string& path) {
+    std::string bytes;
+    if (base::ReadRegularFile(path, bytes) == base::ReadOutcome::Read) NoteDiskBytes(path, bytes);
 }
 
 }   // namespace document

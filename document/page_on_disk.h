@@ -15,5 +15,7 @@ std::size_t BytesHash(std::string_view bytes);
 base::PageOnDisk DiskStateOf(const std::string& path, std::string_view bytes);
 // The editor has just read these bytes from the file, or written them to it.
 void NoteDiskBytes(const std::string& path, std::string_view bytes);
+// The same for a file the editor has written from bytes it no longer holds: they are read back.
+void NoteDiskFile(const std::string& path);
 
 }   // namespace document

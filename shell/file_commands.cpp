@@ -137,6 +137,7 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
     pick(*chosen);
     const int filter = chosen->filterIndex;
     const bool overwritesPage = !s.currentPath.empty() && sameFile(s.pickedPath, s.currentPath);
+    const base::PageOnDisk pageBefore = s.pageOnDisk;
     if (filter == document::FILTER_HTML) {
         s.currentPath = s.pickedPath;
         s.currentTitle = s.pickedTitle;
@@ -152,7 +153,11 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         MarkUnmodified();
     else if (overwritesPage)
         MarkUnsaved();
-    if (filter == document::FILTER_HTML || overwritesPage) document::NoteDiskBytes(s.currentPath, bytes);
+    // What the page's own file holds now, for telling another program's changes from ours.
+    if (filter != document::FILTER_HTML && overwritesPage)
+        document::NoteDiskFile(s.currentPath);
+    else if (filter != document::FILTER_HTML)
+        s.pageOnDisk = pageBefore;
     s.lastDirectory = s.pickedPath;
     document::CutToDirectory(s.lastDirectory);
     WritePrivateProfileString("General", "SavePath", s.lastDirectory, s.settingsPath);

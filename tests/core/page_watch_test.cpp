@@ -15,6 +15,7 @@
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "base/message_boxes.h"
+#include "document/conversions.h"
 #include "platform/background.h"
 #include "platform/messages.h"
 #include "shell/page_watch.h"
@@ -183,6 +184,22 @@ TEST_F(PageWatch, OurOwnSavesAskNothing) {
     activate();
     EXPECT_EQ(h->messageTexts(), std::vector<std::string>{});
     EXPECT_EQ(readFile(page), "<P>saved</P>");
+}
+
+TEST_F(PageWatch, SaveAsTellsThePagesFileFromOthers) {
+    // A conversion written over the page's own file is the editor's own write.
+    h->platform.fileAnswers.push_back({true, page, document::FILTER_WITHOUT_HTML});
+    EXPECT_EQ(h->command(base::CMD_SAVE_AS), 1);
+    EXPECT_EQ(readFile(page), "old\r\n");
+    report();
+    // Another file written leaves the page watched as it was.
+    h->platform.fileAnswers.push_back({true, folder.file("copy.htm"), document::FILTER_ALL_FILES});
+    EXPECT_EQ(h->command(base::CMD_SAVE_AS), 1);
+    report();
+    EXPECT_EQ(h->messageTexts(), std::vector<std::string>{});
+    writeFile(page, "<P>theirs</P>");
+    report();
+    EXPECT_EQ(h->messageTexts(), std::vector<std::string>{CHANGED_UNSAVED});
 }
 
 TEST_F(PageWatch, TheNextSaveWritesADeletedPageAgain) {
