@@ -16,6 +16,7 @@ inline constexpr int CMD_EXIT = 15;
 
 // Edit menu.
 inline constexpr int CMD_UNDO = 20;
+inline constexpr int CMD_REDO = 19;   // takes back the last undo
 inline constexpr int CMD_CUT = 21;
 inline constexpr int CMD_COPY = 22;
 inline constexpr int CMD_PASTE = 23;

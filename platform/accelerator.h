@@ -8,6 +8,7 @@ namespace platform {
 inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_DELETE = 0x2E;
 inline constexpr int VK_F1 = 0x70;   // F1 to F12 follow in order
+inline constexpr int VK_F3 = 0x72;
 inline constexpr int VK_F4 = 0x73;
 inline constexpr int VK_F5 = 0x74;
 inline constexpr int VK_F7 = 0x76;

@@ -76,6 +76,9 @@ public:
 
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
+    // Takes back the last undo, until a new change is made.
+    virtual bool canRedo() const = 0;
+    virtual void redo() = 0;
     // The save point: the text as its file holds it. Undo back to it leaves the text unchanged
     // from the file; a change made after undoing past it loses it. A new text is at its save point.
     virtual void setSavePoint() = 0;

@@ -1,5 +1,6 @@
 // The accelerator table "marquill", in the order the table is searched: the classic 32 keys, then
-// the keys of the commands added since.
+// the keys of the commands added since, and the keys every Linux editor gives where the classic
+// table leaves them free.
 #pragma once
 
 #include <array>
@@ -14,15 +15,17 @@ using platform::ACCEL_ALT;
 using platform::ACCEL_CTRL;
 using platform::ACCEL_SHIFT;
 using platform::VK_DELETE;
+using platform::VK_F1;
 using platform::VK_F10;
 using platform::VK_F11;
 using platform::VK_F12;
+using platform::VK_F3;
 using platform::VK_F4;
 using platform::VK_F5;
 using platform::VK_F7;
 using platform::VK_RETURN;
 
-inline constexpr std::array<platform::Accelerator, 35> ACCELERATORS{{
+inline constexpr std::array<platform::Accelerator, 42> ACCELERATORS{{
     {AK::Character, 3, 0, base::CMD_COPY},
     {AK::Character, 6, 0, base::CMD_FIND},
     {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
@@ -58,6 +61,13 @@ inline constexpr std::array<platform::Accelerator, 35> ACCELERATORS{{
     {AK::Key, VK_F7, 0, base::CMD_CHECK_PAGE},
     {AK::Key, VK_F4, 0, base::CMD_NEXT_FINDING},
     {AK::Key, VK_F4, ACCEL_SHIFT, base::CMD_PREVIOUS_FINDING},
+    {AK::Key, 'O', ACCEL_CTRL, base::CMD_OPEN},
+    {AK::Key, 'N', ACCEL_CTRL, base::CMD_NEW_DOCUMENT},
+    {AK::Key, 'N', ACCEL_CTRL | ACCEL_SHIFT, base::CMD_NEW_WINDOW},
+    {AK::Key, 'P', ACCEL_CTRL, base::CMD_PRINT},
+    {AK::Key, 'Z', ACCEL_CTRL | ACCEL_SHIFT, base::CMD_REDO},
+    {AK::Key, VK_F1, 0, base::CMD_HELP},
+    {AK::Key, VK_F3, 0, base::CMD_FIND_NEXT},
 }};
 
 }   // namespace resources

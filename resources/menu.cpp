@@ -20,23 +20,24 @@ struct MenuRow {
     bool columnBreak;
 };
 
-constexpr std::array<MenuRow, 413> MENU_ROWS{{
+constexpr std::array<MenuRow, 414> MENU_ROWS{{
     {0, Kind::Popup, "&File", 0, false},
     {1, Kind::Popup, "&New", 0, false},
-    {2, Kind::Command, "Document", CMD_NEW_DOCUMENT, false},
-    {2, Kind::Command, "Window", CMD_NEW_WINDOW, false},
-    {1, Kind::Command, "&Open...\tF10", CMD_OPEN, false},
+    {2, Kind::Command, "Document\tCtrl+N", CMD_NEW_DOCUMENT, false},
+    {2, Kind::Command, "Window\tCtrl+Shift+N", CMD_NEW_WINDOW, false},
+    {1, Kind::Command, "&Open...\tF10 Ctrl+O", CMD_OPEN, false},
     {1, Kind::Command, "&Save\tF11 Ctrl+S", CMD_SAVE, false},
     {1, Kind::Command, "Save &As...\tF12", CMD_SAVE_AS, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "&Insert File...", CMD_INSERT_FILE, false},
     {1, Kind::Separator, "", 0, false},
-    {1, Kind::Command, "&Print...", CMD_PRINT, false},
+    {1, Kind::Command, "&Print...\tCtrl+P", CMD_PRINT, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "E&xit", CMD_EXIT, false},
     {1, Kind::Separator, "", 0, false},
     {0, Kind::Popup, "&Edit", 0, false},
-    {1, Kind::Command, "&Undo", CMD_UNDO, false},
+    {1, Kind::Command, "&Undo\tCtrl+Z", CMD_UNDO, false},
+    {1, Kind::Command, "&Redo\tCtrl+Shift+Z", CMD_REDO, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "Cu&t\tCtrl+X", CMD_CUT, false},
     {1, Kind::Command, "&Copy\tCtrl+C", CMD_COPY, false},
@@ -51,8 +52,8 @@ constexpr std::array<MenuRow, 413> MENU_ROWS{{
     {1, Kind::Command, "Status &Bar", CMD_STATUS_BAR, false},
     {1, Kind::Command, "&Line Numbers", CMD_LINE_NUMBERS, false},
     {1, Kind::Popup, "Searc&h", 0, false},
-    {2, Kind::Command, "&Find...", CMD_FIND, false},
-    {2, Kind::Command, "Find &Next", CMD_FIND_NEXT, false},
+    {2, Kind::Command, "&Find...\tCtrl+F", CMD_FIND, false},
+    {2, Kind::Command, "Find &Next\tF3", CMD_FIND_NEXT, false},
     {2, Kind::Command, "&Replace...", CMD_REPLACE, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "&Options...", CMD_OPTIONS, false},
@@ -432,7 +433,7 @@ constexpr std::array<MenuRow, 413> MENU_ROWS{{
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "Insert Custom Colour...", CMD_INSERT_CUSTOM_COLOUR, false},
     {0, Kind::Popup, "Help", 0, false},
-    {1, Kind::Command, "&Help", CMD_HELP, false},
+    {1, Kind::Command, "&Help\tF1", CMD_HELP, false},
     {1, Kind::Command, "&About...", CMD_ABOUT, false},
 }};
 

@@ -107,6 +107,7 @@ constexpr Command COMMANDS[] = {
 
     // Edit menu and its Search submenu.
     {CMD_UNDO, UndoCommand},
+    {CMD_REDO, RedoCommand},
     {CMD_CUT, CutCommand},
     {CMD_COPY, CopyCommand},
     {CMD_PASTE, PasteCommand},

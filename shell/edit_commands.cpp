@@ -23,6 +23,11 @@ std::intptr_t UndoCommand(std::intptr_t) {
     return 0;
 }
 
+std::intptr_t RedoCommand(std::intptr_t) {
+    edit().redo();
+    return 0;
+}
+
 std::intptr_t CutCommand(std::intptr_t) {
     edit().cut();
     return 0;

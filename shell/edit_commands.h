@@ -6,6 +6,7 @@
 namespace shell {
 
 std::intptr_t UndoCommand(std::intptr_t);
+std::intptr_t RedoCommand(std::intptr_t);
 std::intptr_t CutCommand(std::intptr_t);
 std::intptr_t CopyCommand(std::intptr_t);
 std::intptr_t PasteCommand(std::intptr_t);

@@ -135,6 +135,7 @@ void editNotification(int code) {
 bool editCommandEnabled(const EditControl& edit, int command) {
     switch (command) {
     case CMD_UNDO: return edit.canUndo();
+    case CMD_REDO: return edit.canRedo();
     case CMD_PASTE: return edit.clipboardHasText();
     default: {
         const Selection s = edit.selection();
@@ -147,7 +148,7 @@ void initMenuPopup(MainWindow& window, int position) {
     MenuBar& menu = window.menuBar();
     EditControl& edit = *app().editWindow;
     if (position == resources::MENU_EDIT) {
-        for (int c : {CMD_UNDO, CMD_CUT, CMD_COPY, CMD_PASTE, CMD_DELETE})
+        for (int c : {CMD_UNDO, CMD_REDO, CMD_CUT, CMD_COPY, CMD_PASTE, CMD_DELETE})
             menu.enableCommand(c, editCommandEnabled(edit, c));
         // The Search submenu opens only from the Edit popup; its items follow the find dialog.
         for (int c : {CMD_FIND, CMD_FIND_NEXT, CMD_REPLACE}) menu.enableCommand(c, app().findDialog == nullptr);

@@ -19,6 +19,7 @@ void MemoryEdit::setText(std::string_view text) {
     selection_ = {};
     caret_ = 0;
     undo_.clear();
+    redo_.clear();
     savePoint_ = 0;
     groupRemembered_ = false;
 }
@@ -52,6 +53,7 @@ void MemoryEdit::remember() {
     }
     // A change made after undoing past the save point leaves it behind for good.
     if (savePoint_ && *savePoint_ > undo_.size()) savePoint_.reset();
+    redo_.clear();
     undo_.push_back({text_, selection_, caret_});
 }
 
@@ -111,14 +113,20 @@ std::string MemoryEdit::line(int line) const {
     return text_.substr(start, base::lineEndOf(text_, start) - start);
 }
 
-void MemoryEdit::undo() {
-    if (undo_.empty()) return;
-    text_ = std::move(undo_.back().text);
-    selection_ = undo_.back().selection;
-    caret_ = undo_.back().caret;
-    undo_.pop_back();
+// Undo and redo move one state from one history to the other.
+void MemoryEdit::restoreFrom(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+    if (from.empty()) return;
+    to.push_back({text_, selection_, caret_});
+    text_ = std::move(from.back().text);
+    selection_ = from.back().selection;
+    caret_ = from.back().caret;
+    from.pop_back();
     changed();
 }
+
+void MemoryEdit::undo() { restoreFrom(undo_, redo_); }
+
+void MemoryEdit::redo() { restoreFrom(redo_, undo_); }
 
 void MemoryEdit::beginUndoGroup() {
     if (groupDepth_++ == 0) groupRemembered_ = false;

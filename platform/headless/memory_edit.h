@@ -34,6 +34,8 @@ public:
 
     bool canUndo() const override { return !undo_.empty(); }
     void undo() override;
+    bool canRedo() const override { return !redo_.empty(); }
+    void redo() override;
     void setSavePoint() override { savePoint_ = undo_.size(); }
     void forgetSavePoint() override { savePoint_.reset(); }
     bool atSavePoint() const override { return savePoint_ == undo_.size(); }
@@ -71,12 +73,14 @@ private:
         int caret;
     };
     void remember();
+    void restoreFrom(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
     void changed();
 
     std::string text_;
     Selection selection_;
     int caret_ = 0;
     std::vector<Snapshot> undo_;
+    std::vector<Snapshot> redo_;                 // the states undo left, the last one first to come back
     std::optional<std::size_t> savePoint_ = 0;   // how many undo steps the file's text lies back
     int groupDepth_ = 0;
     bool groupRemembered_ = false;

@@ -436,6 +436,8 @@ void ScintillaEdit::setSavePoint() {
 
 bool ScintillaEdit::atSavePoint() const { return savePointKept_ && SendScintilla(SCI_GETMODIFY) == 0; }
 
+bool ScintillaEdit::canRedo() const { return SendScintilla(SCI_CANREDO) != 0; }
+
 void ScintillaEdit::redo() {
     Batch batch(*this);
     QsciScintilla::redo();

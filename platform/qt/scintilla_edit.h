@@ -89,6 +89,7 @@ public:
     void setSavePoint() override;
     void forgetSavePoint() override { savePointKept_ = false; }
     bool atSavePoint() const override;
+    bool canRedo() const override;
     void redo() override;
     void beginUndoGroup() override;
     void endUndoGroup() override;

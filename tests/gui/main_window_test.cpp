@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, StartsOnAFileWithItsCaptionAndMenus) {
     ASSERT_NE(file, nullptr);
     QStringList items;
     for (QAction* action : file->actions()) items << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-",
-                                  "&Insert File...", "-", "&Print...", "-", "E&xit", "-"}));
+    EXPECT_EQ(items, (QStringList{"&New", "&Open...\tF10 Ctrl+O", "&Save\tF11 Ctrl+S", "Save &As...\tF12", "-",
+                                  "&Insert File...", "-", "&Print...\tCtrl+P", "-", "E&xit", "-"}));
 }
 
 TEST_F(MainWindowTest, TypingAndAcceleratorsThenCloseThroughThePrompt) {
@@ -226,4 +226,54 @@ TEST_F(MainWindowTest, TheLexerKnowsCurrentAndOlderNames) {
         EXPECT_EQ(styleOf(known), QsciLexerHTML::Attribute) << known;
     EXPECT_EQ(styleOf("blah"), QsciLexerHTML::UnknownTag);
     EXPECT_EQ(styleOf("foo"), QsciLexerHTML::UnknownAttribute);
+}
+
+// The keys every Linux editor gives, where the classic table leaves them free; Ctrl+Q keeps the
+// block quote.
+TEST_F(MainWindowTest, TheLinuxKeysReachTheirCommands) {
+    start();
+    setState("ab|");
+    QTest::keyClicks(editor(), "c");
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->edit()->text(), "ab");
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->edit()->text(), "abc");
+
+    base::app().findWhat = "b";
+    setState("|abab");
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(state(), "a[b]ab");
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(state(), "aba[b]");
+
+    setState("[x]");
+    QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(state(), "[<BLOCKQUOTE>\r\nx\r\n</BLOCKQUOTE>]");
+
+    // Ctrl+O opens, Ctrl+N starts a page from a template (both choose a file), Ctrl+P prints.
+    const std::pair<Qt::Key, const char*> dialogs[] = {
+        {Qt::Key_O, "QFileDialog"}, {Qt::Key_N, "QFileDialog"}, {Qt::Key_P, "QPrintDialog"}};
+    base::app().modified = 0;
+    const auto backToTheWindow = [this] {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        editor()->setFocus();
+    };
+    for (const auto& [key, kind] : dialogs) {
+        QString shown;
+        gui_support::whenModal([&](QWidget* dialog) {
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        backToTheWindow();
+        QTest::keyClick(editor(), key, Qt::ControlModifier);
+        EXPECT_EQ(shown, kind);
+    }
+
+    backToTheWindow();
+    QTest::keyClick(editor(), Qt::Key_F1);
+    auto* help = window->findChild<QDialog*>("helpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
 }
