@@ -1,7 +1,10 @@
 // The editor's one global state record.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +45,19 @@ struct Options {
 // The line ends a document goes to its file with: CR LF, as the editor keeps them, or lone LF
 // for a file whose line ends were all lone LF when it was opened.
 enum class LineEnds { CrLf, Lf };
+
+// The recovery copy of the document's unsaved changes, kept by document/recovery.cpp.
+struct RecoveryState {
+    std::string file;                      // the copy's path, once one is written or adopted
+    std::optional<FileLook> adoptedPage;   // for recovered changes: their page as their editor read it
+    std::time_t changedAt = 0;             // the time of the latest change
+    std::uint64_t writtenRevision = 0;     // the revision the copy holds
+    bool timerRunning = false;             // a write is due
+    bool writing = false;                  // a worker is writing the copy
+    bool failing = false;                  // the last write failed: the copy is not current
+    // One more each time the copy is given up; a worker whose write it overtook removes what it wrote.
+    std::shared_ptr<std::atomic<std::uint64_t>> discards = std::make_shared<std::atomic<std::uint64_t>>(0);
+};
 
 // A stretch of the document, by byte offsets.
 struct TextRange {
@@ -92,6 +108,7 @@ struct AppState {
     int LineNumbers = 0;
     Options options;
     FontDescription editorFont;
+    RecoveryState recovery;
 };
 
 AppState& app();

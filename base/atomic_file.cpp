@@ -166,7 +166,7 @@ struct Renamed {
     bool cannotKeep = false;
 };
 
-Renamed replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old) {
+Renamed replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old, NewFile created) {
     const std::string folder = folderOf(target);
     repairEverywhere(folder, nullptr);
     TemporaryFile temporary(folder);
@@ -175,7 +175,8 @@ Renamed replaceByRename(const std::string& target, std::string_view bytes, const
         const Kept kept = keepMetadata(temporary.fd(), *old);
         if (kept == Kept::NotOwner) return {{}, true};
         if (kept == Kept::Failed) return {failed()};
-    } else if (::fchmod(temporary.fd(), 0666 & ~currentUmask()) != 0 && !hasNoSuchMetadata(errno)) {
+    } else if (created == NewFile::Shared && ::fchmod(temporary.fd(), 0666 & ~currentUmask()) != 0 &&
+               !hasNoSuchMetadata(errno)) {
         return {failed()};
     }
     if (!writeAllAt(temporary.fd(), bytes, 0) || ::fsync(temporary.fd()) != 0) return {failed()};
@@ -238,7 +239,7 @@ std::optional<std::string> FollowLinks(const std::string& path) {
     return std::nullopt;
 }
 
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile created) {
     const std::optional<std::string> target = FollowLinks(path);
     if (!target) return failed();
     struct stat old {};
@@ -246,7 +247,7 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
     if (!exists && errno != ENOENT) return failed();
     if (exists && !S_ISREG(old.st_mode)) return {S_ISDIR(old.st_mode) ? EISDIR : NOT_A_REGULAR_FILE};
     if (exists && old.st_nlink > 1) return writeInPlace(*target, bytes, old);
-    const Renamed renamed = replaceByRename(*target, bytes, exists ? &old : nullptr);
+    const Renamed renamed = replaceByRename(*target, bytes, exists ? &old : nullptr, created);
     return renamed.cannotKeep ? writeInPlace(*target, bytes, old) : renamed.result;
 }
 

@@ -24,8 +24,11 @@ struct [[nodiscard]] WriteResult {
 // std::nullopt for a loop of links or a link that cannot be read.
 std::optional<std::string> FollowLinks(const std::string& path);
 
+// Who may read a file the write creates: as the umask says (0666 less it), or its owner only.
+enum class NewFile { Shared, Private };
+
 // Gives the regular file at path (its links followed) the bytes, or creates it with mode 0666
-// less the umask. The bytes go to a temporary file in the same folder (an unnamed one where the
+// less the umask (0600 when Private). The bytes go to a temporary file in the same folder (an unnamed one where the
 // file system allows it, so that a killed save leaves nothing behind), which is flushed, given
 // the old file's mode, owner and group, and renamed over it; then the folder is flushed. A file
 // system that has no modes or owners to give is written all the same. Where a rename cannot keep
@@ -35,7 +38,7 @@ std::optional<std::string> FollowLinks(const std::string& path);
 // a kill is repaired from its copy by the next save into the folder or the next start. An error,
 // the file unchanged, when something other than a regular file stands at the path or the write
 // fails.
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes);
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile created = NewFile::Shared);
 
 // Creates path, which must not exist yet, with the bytes and the mode, owner and group of the
 // file `like` (as far as the system lets us). An error when path exists or cannot be written.

@@ -35,7 +35,7 @@ struct StatusLine {
     std::string position;   // "Line L, Column C"
     std::string encoding;   // "UTF-8" or "Windows-1252"
     std::string lineEnds;   // "CR LF" or "LF"
-    std::string modified;   // "Modified" or empty
+    std::string modified;   // "Modified", "Modified, no recovery copy" or empty
     bool operator==(const StatusLine&) const = default;
 };
 

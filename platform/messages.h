@@ -5,6 +5,8 @@
 
 namespace platform {
 
+// Asks nothing: what the window shows of the document's state (the status bar) follows it.
+inline constexpr unsigned WM_NULL = 0x0000;
 inline constexpr unsigned WM_CREATE = 0x0001;
 inline constexpr unsigned WM_DESTROY = 0x0002;
 // The window has become the active one (wParam WA_ACTIVE).

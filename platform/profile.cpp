@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/decimal.h"
+#include "base/file_look.h"
 #include "platform/profile_file.h"
 #include "platform/profile_text.h"
 
@@ -14,30 +15,36 @@ namespace platform {
 namespace {
 
 // Reads come in bursts (the start reads some twenty keys, a dialog a list), and a settings file may
-// be large: its text is read and parsed once, and kept while the file's stamp stays the same, so a
+// be large: its text is read and parsed once, and kept while the file's look stays the same, so a
 // write by another editor (a new file, or a new change time) is seen by the next read. A change in
-// the same clock tick as the read could leave the stamp as it was, so a copy read within a tick or
+// the same clock tick as the read could leave the look as it was, so a copy read within a tick or
 // two of the file's last change (two seconds where the file system keeps whole seconds) is not kept.
 class ProfileCache {
 public:
     std::shared_ptr<const ProfileText> text(const std::string& path) {
         const std::lock_guard<std::mutex> lock(guard_);
-        const std::optional<FileStamp> stamp = stampOf(path);
-        if (!stamp) return nullptr;
-        if (text_ && path == path_ && *stamp == stamp_) return text_;
+        const std::optional<base::FileLook> look = lookOf(path);
+        if (!look) return nullptr;
+        if (text_ && path == path_ && *look == look_) return text_;
         const long long now = realTime();
         std::optional<std::string> read = readProfileFile(path);
         if (!read) return nullptr;
         auto parsed = std::make_shared<const ProfileText>(std::move(*read));
-        const long long settled = stamp->coarse() ? 2000000000 : 20000000;
-        const bool keep = stampOf(path) == stamp && stamp->changed + settled < now;
+        // A file system that keeps whole seconds shows no nanoseconds.
+        const bool coarse = look->modifiedNs % 1000000000 == 0 && look->changedNs % 1000000000 == 0;
+        const long long settled = coarse ? 2000000000 : 20000000;
+        const bool keep = lookOf(path) == look && look->changedNs + settled < now;
         path_ = keep ? path : std::string();
-        stamp_ = *stamp;
+        look_ = *look;
         text_ = keep ? parsed : nullptr;
         return parsed;
     }
 
 private:
+    static std::optional<base::FileLook> lookOf(const std::string& path) {
+        const base::FileGlance glance = base::GlanceAt(path);
+        return glance.kind == base::FileKind::Regular ? std::optional(glance.look) : std::nullopt;
+    }
     static long long realTime() {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
@@ -45,7 +52,7 @@ private:
     }
     std::mutex guard_;   // reads come from the window's thread and from workers
     std::string path_;
-    FileStamp stamp_;
+    base::FileLook look_;
     std::shared_ptr<const ProfileText> text_;
 };
 

@@ -34,16 +34,6 @@ bool profileFileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0;
 }
 
-std::optional<FileStamp> stampOf(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    const auto nanoseconds = [](const timespec& time) {
-        return static_cast<long long>(time.tv_sec) * 1000000000 + time.tv_nsec;
-    };
-    return FileStamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
-                     nanoseconds(status.st_ctim)};
-}
-
 bool editProfileFile(const std::string& path, const ProfileEdit& edit) {
     const std::optional<std::string> target = base::FollowLinks(path);
     if (!target) return false;

@@ -13,17 +13,6 @@ std::optional<std::string> readProfileFile(const std::string& path);
 
 bool profileFileExists(const std::string& path);
 
-// What tells one version of a file from another: its identity, size, and modification and change
-// times (in nanoseconds); `coarse` when the file system keeps whole seconds only.
-struct FileStamp {
-    unsigned long device = 0, inode = 0;
-    long long size = 0, modified = 0, changed = 0;
-    bool operator==(const FileStamp&) const = default;
-    bool coarse() const { return modified % 1000000000 == 0 && changed % 1000000000 == 0; }
-};
-// The stamp of the file the path names (links followed); std::nullopt when there is none.
-std::optional<FileStamp> stampOf(const std::string& path);
-
 // What an edit makes of a settings file's text.
 struct EditedText {
     enum class Outcome { Changed, Unchanged, Refused };

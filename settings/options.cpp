@@ -9,6 +9,7 @@
 #include "base/app_state.h"
 #include "base/decimal.h"
 #include "dialogs/options_dialog.h"
+#include "document/recovery.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
@@ -106,7 +107,9 @@ std::intptr_t OptionsCommand(std::intptr_t) {
     LoadOptions();
     dialogs::OptionDlgProc dialog(state.options);
     if (platform::ui().runDialog(resources::OptionDlgBox, dialog) != 1) return 0;
+    const bool recovered = state.options.Recovery != 0;
     state.options = dialog.options();
+    if (recovered && !state.options.Recovery) document::ForgetRecoveryCopy();   // no copy is kept from now on
     SaveOptions();
     SetToolbarOrientation();
     ShowToolbar();

@@ -201,6 +201,7 @@ std::intptr_t OpenRecentCommand(std::intptr_t entry) {
     }
     UpdateMainTitle(s.currentTitle);
     MarkUnmodified();
+    OfferRecoveredChanges();
     return 0;
 }
 

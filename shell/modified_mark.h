@@ -1,5 +1,6 @@
 // The modified mark, which follows whether the text differs from its file: every change sets it,
-// and undo or redo back to the text that was loaded or saved clears it again.
+// and undo or redo back to the text that was loaded or saved clears it again. The recovery copy
+// follows it: due while the text is modified, gone when it is not.
 #pragma once
 
 namespace shell {

@@ -5,6 +5,7 @@
 #include "base/message_boxes.h"
 #include "document/activity_log.h"
 #include "document/document_file.h"
+#include "document/recovery.h"
 #include "platform/profile.h"
 #include "shell/main_title.h"
 #include "shell/modified_mark.h"
@@ -31,6 +32,28 @@ void OpenPickedDocument() {
     }
     UpdateMainTitle(s.currentTitle);
     MarkUnmodified();
+    OfferRecoveredChanges();
 }
+
+namespace {
+
+void offer(const std::string& path, std::string_view title) {
+    AppState& s = app();
+    const std::optional<document::FoundCopy> found = document::AskToRecover(path, title);
+    if (!found) return;
+    s.editWindow->setText(found->copy.text);
+    s.lineEnds = found->copy.lineEnds;
+    ++s.revision;
+    MarkUnsaved();
+    document::AdoptRecoveryCopy(*found);
+}
+
+}   // namespace
+
+void OfferRecoveredChanges() {
+    if (!app().currentPath.empty()) offer(app().currentPath, app().currentTitle);
+}
+
+void OfferRecoveredUntitledChanges() { offer("", ""); }
 
 }   // namespace shell

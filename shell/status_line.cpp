@@ -15,6 +15,12 @@ int charactersIn(std::string_view bytes, bool utf8) {
                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// A modified document whose recovery copy could not be written is said to be at risk.
+std::string modifiedText(const base::AppState& state) {
+    if (!state.modified) return {};
+    return state.recovery.failing ? "Modified, no recovery copy" : "Modified";
+}
+
 }   // namespace
 
 platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base::AppState& state) {
@@ -23,7 +29,7 @@ platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base:
     const bool utf8 = edit.isUtf8();
     const int column = charactersIn(edit.textRange(edit.lineIndex(line), caret), utf8) + 1;
     return {"Line " + std::to_string(line + 1) + ", Column " + std::to_string(column), utf8 ? "UTF-8" : "Windows-1252",
-            state.lineEnds == base::LineEnds::Lf ? "LF" : "CR LF", state.modified ? "Modified" : ""};
+            state.lineEnds == base::LineEnds::Lf ? "LF" : "CR LF", modifiedText(state)};
 }
 
 void UpdateStatusLine() {

@@ -13,6 +13,7 @@
 #include "document/document_file.h"
 #include "document/file_dialogs.h"
 #include "document/history.h"
+#include "document/recovery.h"
 #include "markup/colours.h"
 #include "markup/prompts.h"
 #include "platform/message_params.h"
@@ -88,7 +89,9 @@ void openCommandLineFile(const std::string& commandLine) {
         WarnBox("File %s cannot be read!", s.currentTitle);
         s.currentPath.clear();
         s.currentTitle.clear();
+        return;
     }
+    MarkUnmodified();
 }
 
 std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
@@ -113,9 +116,14 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     LoadViewSettings(window);
     s.findReplaceMessage = WM_FINDREPLACE;
     base::RepairInterruptedSaves("");   // pages whose save was cut, as the recovery folder tells
-    openCommandLineFile(params ? params->commandLine : std::string());
+    const std::string commandLine = params ? params->commandLine : std::string();
+    openCommandLineFile(commandLine);
     window.send(WM_RECENTFILES, 0, 0);
     UpdateMainTitle(s.currentTitle);
+    if (commandLine.empty())
+        OfferRecoveredUntitledChanges();
+    else
+        OfferRecoveredChanges();
     return 0;
 }
 
@@ -210,7 +218,13 @@ void UpdateToolbarButtons() {
     settings::SetToolbarButton(CMD_SAVE, s.modified != 0);
 }
 
-bool mayEnd() { return !app().modified || AskSaveChanges(app().currentTitle) != IDCANCEL; }
+// A No gives the changes up on purpose: their recovery copy goes with them.
+bool mayEnd() {
+    if (!app().modified) return true;
+    const int answer = AskSaveChanges(app().currentTitle);
+    if (answer == IDNO) document::ForgetRecoveryCopy();
+    return answer != IDCANCEL;
+}
 
 std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     if (message != 0 && message == app().findReplaceMessage) return FindReplaceNotification(UnpackFindReplace(lParam));
@@ -219,6 +233,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     case WM_DESTROY:
         ResetPageCheck();
         StopPageWatch();
+        document::ForgetRecoveryCopy();   // a clean end: the changes were saved or given up
         settings::DestroyToolbar();
         window.acceptFiles(false);
         window.postQuit(0);

@@ -17,7 +17,7 @@ StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
     const std::array<std::pair<const char*, const char*>, 4> labels{{{"statusPosition", "Line 00000, Column 00000"},
                                                                      {"statusEncoding", "Windows-1252"},
                                                                      {"statusLineEnds", "CR LF"},
-                                                                     {"statusModified", "Modified"}}};
+                                                                     {"statusModified", "Modified, no recovery copy"}}};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QLatin1String(labels[i].first));

@@ -91,15 +91,17 @@ void writeFile(const std::string& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-Harness::Harness(std::string_view editPicture, std::string_view settingsText, std::string_view commandLine) {
+Harness::Harness(std::string_view editPicture, std::string_view settingsText, std::string_view commandLine,
+                 std::initializer_list<int> answersAtStart) {
     base::resetAppState();
     installPlatform(&platform);
+    platform.messageAnswers.assign(answersAtStart.begin(), answersAtStart.end());
     if (!settingsText.empty()) writeFile(settingsPath(), settingsText);
     base::app().settingsPath = settingsPath();
     CreateParams params{std::string(commandLine)};
     window.send(WM_CREATE, 0, platform::PackCreateParams(params));
     window.send(WM_PAINT, 0, 0);
-    if (commandLine.empty()) {
+    if (commandLine.empty() && !editPicture.empty()) {
         setEditState(editPicture);
         base::app().modified = 0;
     }

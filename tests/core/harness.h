@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,10 @@ void writeFile(const std::string& path, std::string_view bytes);
 class Harness {
 public:
     // Starts the editor: settings file "marquill.ini" in a fresh folder holding settingsText,
-    // then the edit control set to the picture and the document unmodified.
+    // then (without a command line) the edit control set to the picture, when there is one, and
+    // the document unmodified. The message boxes of the start get the answers, in order.
     explicit Harness(std::string_view editPicture = "", std::string_view settingsText = "",
-                     std::string_view commandLine = "");
+                     std::string_view commandLine = "", std::initializer_list<int> answersAtStart = {});
     ~Harness();
 
     std::intptr_t command(int number, std::intptr_t lParam = 0);
