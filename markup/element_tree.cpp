@@ -209,7 +209,8 @@ private:
         }
     }
 
-    // Where a tag the parser ignored ends: at its '>', past quoted attribute values.
+    // Where a tag the parser ignored ends: at its '>', past quoted attribute values; NONE when it
+    // does not end before the limit, as a tag cut off by the end of the page.
     Offset ignoredTagEnd(Offset from, Offset limit) const {
         for (Offset i = from; i < limit; ++i) {
             if (page_[i] == '>') return i + 1;
@@ -218,10 +219,10 @@ private:
             while (value < limit && (page_[value] == ' ' || page_[value] == '\t')) ++value;
             if (value >= limit || (page_[value] != '"' && page_[value] != '\'')) continue;
             const std::size_t close = page_.find(page_[value], value + 1);
-            if (close == std::string_view::npos || close >= limit) return limit;
+            if (close == std::string_view::npos || close >= limit) return NONE;
             i = static_cast<Offset>(close);
         }
-        return limit;
+        return NONE;
     }
 
     // Outside tags, comments and raw text, a '<' before a letter can only be a tag that the parser
@@ -233,11 +234,11 @@ private:
             const auto at = static_cast<Offset>(open);
             const bool closing = page_[at + 1] == '/';
             const Offset name = at + (closing ? 2 : 1);
-            if (name >= limit || !isLetter(page_[name])) {
+            const Offset end = name < limit && isLetter(page_[name]) ? ignoredTagEnd(name, limit) : NONE;
+            if (end == NONE) {
                 from = at + 1;
                 continue;
             }
-            const Offset end = ignoredTagEnd(name, limit);
             found.push_back({at, end, nameEnd(name, end), NONE, closing});
             from = end;
         }
@@ -338,7 +339,8 @@ private:
 
     // One sweep over the elements by their begin, with a stack of those still open there. An
     // element the parser moved so that it overlaps its neighbour is cut at its neighbour's end.
-    // One that the browser ends at the end of the page still holds the caret there.
+    // One whose end the browser implies still holds the place where it ends (what is typed there
+    // goes into it), unless another element starts there.
     void findInnermostRuns() {
         const auto& elements = tree_.elements_;
         std::vector<std::uint32_t> order(elements.size());
@@ -354,25 +356,27 @@ private:
         };
         struct Open {
             std::uint32_t element;
-            Offset end;
+            Offset end, reach;
         };
         std::vector<Open> open;
         const auto closeUpTo = [&](Offset at) {
             while (!open.empty() && open.back().end <= at) {
-                const Offset end = open.back().end;
+                const Offset closed = std::min(open.back().reach, at);
                 open.pop_back();
-                mark(end, open.empty() ? NONE : open.back().element);
+                mark(closed, open.empty() ? NONE : open.back().element);
             }
         };
         for (const std::uint32_t i : order) {
             const TreeElement& e = elements[i];
             if (e.begin >= e.end) continue;
-            const bool openAtTheEnd =
-                e.end == tree_.length_ && (e.ending == Ending::Implied || e.ending == Ending::Unclosed);
-            Offset end = openAtTheEnd ? tree_.length_ + 1 : e.end;
             closeUpTo(e.begin);
-            if (!open.empty()) end = std::min(end, open.back().end);
-            open.push_back({i, end});
+            const bool implied = e.ending == Ending::Implied || e.ending == Ending::Unclosed;
+            Offset end = e.end, reach = implied ? e.end + 1 : e.end;
+            if (!open.empty()) {
+                end = std::min(end, open.back().end);
+                reach = std::min(reach, open.back().reach);
+            }
+            open.push_back({i, end, reach});
             mark(e.begin, i);
         }
         closeUpTo(NONE);

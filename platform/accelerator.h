@@ -6,6 +6,7 @@ namespace platform {
 
 // Virtual-key numbers of the 16-bit platform.
 inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_DELETE = 0x2E;
 inline constexpr int VK_F1 = 0x70;   // F1 to F12 follow in order
 inline constexpr int VK_F3 = 0x72;

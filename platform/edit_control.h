@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,24 @@ struct TextMark {
     bool operator==(const TextMark&) const = default;
 };
 
+class EditControl;
+
+// One change of the text: `removed` bytes at `position` gave way to `inserted` bytes.
+struct TextChange {
+    int position = 0;
+    int removed = 0;
+    int inserted = 0;
+    bool operator==(const TextChange&) const = default;
+};
+
+// The two looks of the matching-tag highlight.
+enum class TagMark { Matched, Unmatched };
+struct MarkedRange {
+    int start = 0, end = 0;
+    TagMark mark = TagMark::Matched;
+    bool operator==(const MarkedRange&) const = default;
+};
+
 // Receives the control's notifications, raised once per change before the call returns.
 class EditListener {
 public:
@@ -35,6 +54,12 @@ public:
     virtual void editOutOfSpace() = 0;   // EN_ERRSPACE: an insertion did not fit and was refused whole
     // The caret or the selection may have moved; raised at the latest when the control is next drawn.
     virtual void editCaretMoved() {}
+    // Each change of the text, in the order made, before the editChanged that announces it; a new
+    // text (setText) too, as one change of all of it.
+    virtual void editReplaced(const TextChange&) {}
+    // The control is being destroyed: nothing may use it from now on, a result that arrives later
+    // from the background included.
+    virtual void editDestroyed(const EditControl*) {}
 };
 
 // Every offset is a byte offset; CR LF counts two. A line ends at CR LF, a lone CR or a lone LF.
@@ -98,6 +123,9 @@ public:
     virtual int limit() const = 0;
     virtual void setLimit(int bytes) = 0;
     virtual void setWordWrap(bool on) = 0;
+    // Shows these stretches marked as matched or unmatched tags, in place of those shown before.
+    // The marks move with the text until the next call.
+    virtual void markTags(std::span<const MarkedRange> ranges) = 0;
     // The element and attribute names the syntax colouring knows, blank-separated and in lower
     // case; any other name shows as unknown.
     virtual void setKnownNames(std::string_view names) = 0;

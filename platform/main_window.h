@@ -30,12 +30,13 @@ struct ClientSize {
     int width = 0, height = 0;
 };
 
-// The status bar's four labels, left to right.
+// The status bar's labels: the element path at the left, then four, left to right.
 struct StatusLine {
-    std::string position;   // "Line L, Column C"
-    std::string encoding;   // "UTF-8" or "Windows-1252"
-    std::string lineEnds;   // "CR LF" or "LF"
-    std::string modified;   // "Modified", "Modified, no recovery copy" or empty
+    std::string position;      // "Line L, Column C"
+    std::string encoding;      // "UTF-8" or "Windows-1252"
+    std::string lineEnds;      // "CR LF" or "LF"
+    std::string modified;      // "Modified", "Modified, no recovery copy" or empty
+    std::string elementPath;   // "html > body > p": the elements holding the caret, at the far left
     bool operator==(const StatusLine&) const = default;
 };
 

@@ -25,7 +25,7 @@ using platform::VK_F5;
 using platform::VK_F7;
 using platform::VK_RETURN;
 
-inline constexpr std::array<platform::Accelerator, 42> ACCELERATORS{{
+inline constexpr std::array<platform::Accelerator, 44> ACCELERATORS{{
     {AK::Character, 3, 0, base::CMD_COPY},
     {AK::Character, 6, 0, base::CMD_FIND},
     {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
@@ -68,6 +68,8 @@ inline constexpr std::array<platform::Accelerator, 42> ACCELERATORS{{
     {AK::Key, 'Z', ACCEL_CTRL | ACCEL_SHIFT, base::CMD_REDO},
     {AK::Key, VK_F1, 0, base::CMD_HELP},
     {AK::Key, VK_F3, 0, base::CMD_FIND_NEXT},
+    {AK::Key, 'M', ACCEL_CTRL, base::CMD_GO_TO_MATCHING_TAG},
+    {AK::Key, 'A', ACCEL_CTRL | ACCEL_SHIFT, base::CMD_SELECT_ELEMENT},
 }};
 
 }   // namespace resources

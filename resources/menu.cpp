@@ -20,7 +20,8 @@ struct MenuRow {
     bool columnBreak;
 };
 
-constexpr std::array<MenuRow, 414> MENU_ROWS{{
+// Sized by its rows, so that rows added side by side never disagree with a written count.
+constexpr auto MENU_ROWS = std::to_array<MenuRow>({
     {0, Kind::Popup, "&File", 0, false},
     {1, Kind::Popup, "&New", 0, false},
     {2, Kind::Command, "Document\tCtrl+N", CMD_NEW_DOCUMENT, false},
@@ -57,6 +58,9 @@ constexpr std::array<MenuRow, 414> MENU_ROWS{{
     {2, Kind::Command, "&Replace...", CMD_REPLACE, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "&Options...", CMD_OPTIONS, false},
+    {1, Kind::Separator, "", 0, false},
+    {1, Kind::Command, "Go to &Matching Tag\tCtrl+M", CMD_GO_TO_MATCHING_TAG, false},
+    {1, Kind::Command, "Select &Element\tCtrl+Shift+A", CMD_SELECT_ELEMENT, false},
     {0, Kind::Popup, "HT&ML", 0, false},
     {1, Kind::Command, "Anchor &HREF...\tAlt+H", CMD_ANCHOR_HREF, false},
     {1, Kind::Command, "Anchor &NAME...\tAlt+N", CMD_ANCHOR_NAME, false},
@@ -435,7 +439,7 @@ constexpr std::array<MenuRow, 414> MENU_ROWS{{
     {0, Kind::Popup, "Help", 0, false},
     {1, Kind::Command, "&Help\tF1", CMD_HELP, false},
     {1, Kind::Command, "&About...", CMD_ABOUT, false},
-}};
+});
 
 // Builds the items of one depth, starting at row, until a row of lower depth.
 std::vector<platform::MenuItem> buildItems(std::size_t& row, int depth) {

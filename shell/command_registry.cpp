@@ -34,6 +34,7 @@
 #include "markup/remove_html.h"
 #include "markup/signature.h"
 #include "markup/table_of_contents.h"
+#include "markup/tag_commands.h"
 #include "markup/wrap_tags.h"
 #include "platform/platform.h"
 #include "settings/browsers.h"
@@ -119,6 +120,8 @@ constexpr Command COMMANDS[] = {
     {CMD_LINE_NUMBERS, LineNumbersCommand},
     {CMD_FONT, settings::FontCommand},
     {CMD_OPTIONS, settings::OptionsCommand},
+    {CMD_GO_TO_MATCHING_TAG, GoToMatchingTag},
+    {CMD_SELECT_ELEMENT, SelectElement},
     {CMD_FIND, FindCommand},
     {CMD_FIND_NEXT, FindNextCommand},
     {CMD_REPLACE, ReplaceCommand},

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "markup/page_tree.h"
+
 namespace shell {
 namespace {
 
@@ -29,7 +31,8 @@ platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base:
     const bool utf8 = edit.isUtf8();
     const int column = charactersIn(edit.textRange(edit.lineIndex(line), caret), utf8) + 1;
     return {"Line " + std::to_string(line + 1) + ", Column " + std::to_string(column), utf8 ? "UTF-8" : "Windows-1252",
-            state.lineEnds == base::LineEnds::Lf ? "LF" : "CR LF", modifiedText(state)};
+            state.lineEnds == base::LineEnds::Lf ? "LF" : "CR LF", modifiedText(state),
+            markup::pageTree().pathAt(caret)};
 }
 
 void UpdateStatusLine() {

@@ -1,5 +1,5 @@
-// The status bar's texts: the caret's place, the encoding, the line ends a save writes and the
-// modified mark.
+// The status bar's texts: the elements holding the caret, the caret's place, the encoding, the
+// line ends a save writes and the modified mark.
 #pragma once
 
 #include "base/app_state.h"
@@ -9,8 +9,8 @@
 namespace shell {
 
 [[nodiscard]] platform::StatusLine StatusLineOf(const platform::EditControl& edit, const base::AppState& state);
-// Shows the current texts while the status bar is on. Called on the edit control's notifications
-// and after every message, never on a timer.
+// Shows the current texts while the status bar is on. Called on the edit control's notifications,
+// after every message and when a new element tree arrives, never on a timer.
 void UpdateStatusLine();
 
 }   // namespace shell

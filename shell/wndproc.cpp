@@ -15,6 +15,7 @@
 #include "document/history.h"
 #include "document/recovery.h"
 #include "markup/colours.h"
+#include "markup/page_tree.h"
 #include "markup/prompts.h"
 #include "platform/message_params.h"
 #include "platform/messages.h"
@@ -50,7 +51,16 @@ class EditNotifications final : public EditListener {
 public:
     void editChanged() override { notify(EN_UPDATE); }
     void editOutOfSpace() override { notify(EN_ERRSPACE); }
-    void editCaretMoved() override { UpdateStatusLine(); }
+    void editCaretMoved() override {
+        markup::pageTree().markTagAtCaret();
+        UpdateStatusLine();
+    }
+    void editReplaced(const TextChange& change) override { markup::pageTree().textReplaced(change); }
+    void editDestroyed(const EditControl* edit) override {
+        if (edit != app().editWindow) return;
+        markup::pageTree().reset();
+        app().editWindow = nullptr;
+    }
 
 private:
     static void notify(int code) {
@@ -100,6 +110,8 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     ResetPageCheck();
     StartPageWatch();
     window.acceptFiles(true);
+    markup::pageTree().reset();
+    markup::pageTree().setArrival(UpdateStatusLine);
     s.editWindow = &window.createEditControl(WordWrapSetting());
     s.editWindow->setListener(&editNotifications);
     s.editWindow->setKnownNames(resources::ColouredHtmlNames());
@@ -132,6 +144,7 @@ void editNotification(int code) {
     case EN_UPDATE:
         NoteTextChange();
         PageCheckTextChanged();
+        markup::pageTree().textChanged();
         break;
     case EN_ERRSPACE:
     case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;

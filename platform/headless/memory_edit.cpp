@@ -15,7 +15,9 @@ std::string& MemoryEdit::clipboard() {
 
 // Inside an undo group, the changes after the new text still take one undo step back to it.
 void MemoryEdit::setText(std::string_view text) {
+    const int removed = length();
     text_ = text;
+    replaced({0, removed, length()});
     selection_ = {};
     caret_ = 0;
     undo_.clear();
@@ -57,6 +59,10 @@ void MemoryEdit::remember() {
     undo_.push_back({text_, selection_, caret_});
 }
 
+void MemoryEdit::replaced(const TextChange& change) {
+    if (listener_) listener_->editReplaced(change);
+}
+
 void MemoryEdit::changed() {
     if (listener_) listener_->editChanged();
 }
@@ -70,6 +76,7 @@ bool MemoryEdit::replaceSelection(std::string_view text) {
     if (removed == 0 && text.empty()) return true;
     remember();
     text_.replace(selection_.start, removed, text);
+    replaced({selection_.start, removed, static_cast<int>(text.size())});
     const int caret = selection_.start + static_cast<int>(text.size());
     selection_ = {caret, caret};
     caret_ = caret;
@@ -93,6 +100,7 @@ bool MemoryEdit::replaceRange(int start, int end, std::string_view text, Selecti
     }
     remember();
     text_.replace(range.start, removed, text);
+    replaced({range.start, removed, static_cast<int>(text.size())});
     setSelection(after.start, after.end);
     changed();
     return true;
@@ -113,14 +121,25 @@ std::string MemoryEdit::line(int line) const {
     return text_.substr(start, base::lineEndOf(text_, start) - start);
 }
 
-// Undo and redo move one state from one history to the other.
+// Undo and redo move one state from one history to the other. The change is told as the one
+// stretch that differs between the two texts.
 void MemoryEdit::restoreFrom(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
     if (from.empty()) return;
     to.push_back({text_, selection_, caret_});
+    const std::string& before = from.back().text;
+    const auto common =
+        static_cast<int>(std::mismatch(text_.begin(), text_.end(), before.begin(), before.end()).first - text_.begin());
+    const int shorter = std::min(length(), static_cast<int>(before.size())) - common;
+    int tail = 0;
+    while (tail < shorter && text_[text_.size() - 1 - static_cast<std::size_t>(tail)] ==
+                                 before[before.size() - 1 - static_cast<std::size_t>(tail)])
+        ++tail;
+    const TextChange change{common, length() - common - tail, static_cast<int>(before.size()) - common - tail};
     text_ = std::move(from.back().text);
     selection_ = from.back().selection;
     caret_ = from.back().caret;
     from.pop_back();
+    replaced(change);
     changed();
 }
 

@@ -13,6 +13,12 @@ namespace platform::headless {
 
 class MemoryEdit final : public EditControl {
 public:
+    MemoryEdit() = default;
+    ~MemoryEdit() override {
+        if (listener_) listener_->editDestroyed(this);
+    }
+    MemoryEdit(const MemoryEdit&) = delete;
+    MemoryEdit& operator=(const MemoryEdit&) = delete;
     std::string text() const override { return text_; }
     void readText(const std::function<void(std::string_view)>& reader) const override { reader(text_); }
     std::string textRange(int start, int end) const override;
@@ -51,6 +57,9 @@ public:
     int limit() const override { return limit_; }
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override { wordWrap_ = on; }
+    void markTags(std::span<const MarkedRange> ranges) override { tagMarks_.assign(ranges.begin(), ranges.end()); }
+    // The tag marks as last set, where they were put: they do not follow later edits.
+    const std::vector<MarkedRange>& tagMarks() const { return tagMarks_; }
     void setKnownNames(std::string_view names) override { knownNames_ = names; }
     const std::string& knownNames() const { return knownNames_; }
     bool wordWrap() const { return wordWrap_; }
@@ -74,6 +83,7 @@ private:
     };
     void remember();
     void restoreFrom(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
+    void replaced(const TextChange& change);
     void changed();
 
     std::string text_;
@@ -87,6 +97,7 @@ private:
     int limit_ = 30000;
     bool wordWrap_ = false;
     std::string knownNames_;
+    std::vector<MarkedRange> tagMarks_;
     base::FontDescription font_;
     EditListener* listener_ = nullptr;
     std::vector<TextMark> marks_;

@@ -22,6 +22,8 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "base/utf8.h"
 #include "base/windows1252.h"
@@ -133,9 +135,16 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
         if (listener_) listener_->editCaretMoved();
     });
     freeAcceleratorKeys(*standardCommands(), freedKeys);
+    // The tag marks go under the text, so it stays as readable as it was.
+    matchedIndicator_ = indicatorDefine(RoundBoxIndicator);
+    unmatchedIndicator_ = indicatorDefine(StraightBoxIndicator);
+    for (int indicator : {matchedIndicator_, unmatchedIndicator_})
+        SendScintilla(SCI_INDICSETUNDER, static_cast<unsigned long>(indicator), 1L);
+    colourTagMarks();
 }
 
 ScintillaEdit::~ScintillaEdit() {
+    if (listener_) listener_->editDestroyed(this);
     disconnect(modifiedConnection_);
     disconnect(caretConnection_);
 }
@@ -263,6 +272,7 @@ std::string ScintillaEdit::textRange(int start, int end) const {
 // on the new text before it goes in, and stays decided for it.
 void ScintillaEdit::setText(std::string_view text) {
     Batch batch(*this);
+    const int before = length();
     const bool changedBefore = changed_;
     setEncoding(base::isValidUtf8(text));
     undecided_ = false;
@@ -282,6 +292,7 @@ void ScintillaEdit::setText(std::string_view text) {
     SendScintilla(SCI_GOTOPOS, 0UL);
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     changed_ = changedBefore;
+    if (listener_) listener_->editReplaced({0, before, length()});
 }
 
 Selection ScintillaEdit::selection() const {
@@ -346,6 +357,7 @@ void ScintillaEdit::replaceDocumentRange(int start, int end, std::string_view te
         const bool utf8 = base::isValidUtf8(document);
         if (utf8 != utf8_) {
             changeEncoding(document, utf8);
+            if (listener_) listener_->editReplaced({start, end - start, static_cast<int>(text.size())});
             noteChange();
         } else {
             replaceHeld(position(start), position(end), toHeld(text));
@@ -500,6 +512,45 @@ void ScintillaEdit::setTextMarks(std::vector<TextMark> marks) {
     textMarks_->set(shown);
 }
 
+// Blue for a pair, red for a tag without its partner, lighter in a dark palette; a translucent
+// fill under the text with a firmer outline.
+void ScintillaEdit::colourTagMarks() {
+    const bool dark = isDarkPalette(palette());
+    const std::array<std::pair<int, QColor>, 2> marks{{
+        {matchedIndicator_, dark ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x1a, 0x5f, 0xd0)},
+        {unmatchedIndicator_, dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xd0, 0x1e, 0x12)},
+    }};
+    for (const auto& [indicator, colour] : marks) {
+        const auto number = static_cast<unsigned long>(indicator);
+        SendScintilla(SCI_INDICSETFORE, number, colour);
+        SendScintilla(SCI_INDICSETALPHA, number, 70L);
+        SendScintilla(SCI_INDICSETOUTLINEALPHA, number, 220L);
+    }
+}
+
+// Only the stretches marked before are cleared, found where the edits since have moved them, so
+// a caret move repaints the tags it leaves and the tags it comes to, not the whole view.
+void ScintillaEdit::markTags(std::span<const MarkedRange> ranges) {
+    const long end = SendScintilla(SCI_GETLENGTH);
+    for (int indicator : {matchedIndicator_, unmatchedIndicator_}) {
+        const auto number = static_cast<unsigned long>(indicator);
+        SendScintilla(SCI_SETINDICATORCURRENT, number);
+        for (long from = 0; from < end;) {
+            const long to = SendScintilla(SCI_INDICATOREND, number, from);
+            if (SendScintilla(SCI_INDICATORVALUEAT, number, from) != 0)
+                SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
+            if (to <= from) break;
+            from = to;
+        }
+    }
+    for (const MarkedRange& range : ranges) {
+        SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(tagIndicator(range.mark)));
+        const long from = position(std::clamp(range.start, 0, length()));
+        SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from),
+                      position(std::clamp(range.end, 0, length())) - from);
+    }
+}
+
 void ScintillaEdit::setWordWrap(bool on) {
     setWrapMode(on ? WrapWord : WrapNone);
     SendScintilla(SCI_SETHSCROLLBAR, static_cast<unsigned long>(!on));
@@ -509,10 +560,12 @@ void ScintillaEdit::setWordWrap(bool on) {
 // undo or redo take the encoding from the history's marks, not from a new decision. A change is
 // noted before it is made, and announced once it is done.
 void ScintillaEdit::modified(int type, long at, const char* text, int bytes, int token) {
+    tellInsertion();
     if ((type & SC_MOD_CONTAINER) != 0) {
         const bool undone = (type & SC_PERFORMED_UNDO) != 0;
         setEncoding((token == BECOMES_UTF8) != undone);
         undecided_ = false;
+        if ((type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0) encodingCrossed_ = true;
         return;
     }
     if ((type & SC_MOD_INSERTCHECK) != 0) {
@@ -526,6 +579,7 @@ void ScintillaEdit::modified(int type, long at, const char* text, int bytes, int
     if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0 || bytes <= 0) return;
     tellScreenReader(type, at, text, bytes);
     if (reencoding_) return;
+    if (enforcing_) tellListener(type, at, bytes);
     if ((type & SC_MOD_BEFOREDELETE) != 0 && !fitPending_) {
         fitPending_ = true;
         QMetaObject::invokeMethod(
@@ -572,7 +626,51 @@ void ScintillaEdit::refuse() {
             this, [this] { deliver(); }, Qt::QueuedConnection);
 }
 
+// Told before Scintilla makes the change, so the place is the same before and after it and a
+// deletion's characters are still there to count. An insertion into a Windows-1252 text is
+// counted in characters once it is in, before anything else changes. The steps of an undo or redo
+// are held until it is done: when it went past a change of encoding, the held text of its steps
+// was in the other encoding, and the document is told of one change of all of it instead.
+void ScintillaEdit::tellListener(int type, long at, int bytes) {
+    if (!listener_) return;
+    const bool undoing = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+    if (undoing && !undoing_) {
+        undoing_ = true;
+        lengthBeforeUndo_ = length();
+    }
+    const int offset = offsetOf(at);
+    if ((type & SC_MOD_BEFOREINSERT) == 0)
+        tell({offset, utf8_ ? bytes : characterCount(characters().data() + at, bytes), 0}, undoing);
+    else if (utf8_)
+        tell({offset, 0, bytes}, undoing);
+    else
+        insertion_ = Insertion{offset, at, bytes, undoing};
+}
+
+void ScintillaEdit::tellInsertion() {
+    if (!insertion_) return;
+    const Insertion in = *insertion_;
+    insertion_.reset();
+    tell({in.offset, 0, characterCount(characters().data() + in.at, in.bytes)}, in.undoing);
+}
+
+void ScintillaEdit::tell(const TextChange& change, bool undoing) {
+    if (undoing)
+        undone_.push_back(change);
+    else if (listener_)
+        listener_->editReplaced(change);
+}
+
 void ScintillaEdit::deliver() {
+    tellInsertion();
+    if (!undone_.empty() && listener_) {
+        if (encodingCrossed_)
+            listener_->editReplaced({0, lengthBeforeUndo_, length()});
+        else
+            for (const TextChange& change : undone_) listener_->editReplaced(change);
+    }
+    undone_.clear();
+    undoing_ = encodingCrossed_ = false;
     if (changed_) {
         changed_ = false;
         decideEncoding();
@@ -667,7 +765,9 @@ void ScintillaEdit::inputMethodEvent(QInputMethodEvent* event) {
 // A new palette (the desktop switched to a dark theme, say) recolours the page at once.
 void ScintillaEdit::changeEvent(QEvent* event) {
     QsciScintilla::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) colourEditControl(*this, palette());
+    if (event->type() != QEvent::PaletteChange) return;
+    colourEditControl(*this, palette());
+    colourTagMarks();
 }
 
 void ScintillaEdit::dragEnterEvent(QDragEnterEvent* event) {

@@ -6,9 +6,11 @@
 
 #include <QMetaObject>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/accelerator.h"
 #include "platform/edit_control.h"
@@ -103,6 +105,9 @@ public:
     int limit() const override { return limit_; }
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override;
+    void markTags(std::span<const MarkedRange> ranges) override;
+    // The indicator that shows the mark, for tests.
+    int tagIndicator(TagMark mark) const { return mark == TagMark::Matched ? matchedIndicator_ : unmatchedIndicator_; }
     void setKnownNames(std::string_view names) override;
     void setFont(const base::FontDescription& font) override;
     void setListener(EditListener* listener) override { listener_ = listener; }
@@ -124,6 +129,10 @@ private:
 
     void modified(int type, long at, const char* text, int bytes, int token);
     void tellScreenReader(int type, long at, const char* text, int bytes);
+    void tellListener(int type, long at, int bytes);
+    void tellInsertion();
+    void tell(const TextChange& change, bool undoing);
+    void colourTagMarks();
     void fitScrollWidth();
     void noteChange();
     void refuse();
@@ -164,6 +173,19 @@ private:
     bool outOfSpace_ = false;
     bool fitPending_ = false;     // a deletion may have shortened the longest line
     bool savePointKept_ = true;   // Scintilla's save point still names the file's text
+    struct Insertion {
+        int offset;
+        long at;
+        int bytes;
+        bool undoing;
+    };
+    std::optional<Insertion> insertion_;   // an insertion into a Windows-1252 text, not yet counted
+    std::vector<TextChange> undone_;       // the steps of an undo or redo, told once it is done
+    bool undoing_ = false;
+    int lengthBeforeUndo_ = 0;
+    bool encodingCrossed_ = false;   // the undo or redo went past a change of encoding
+    int matchedIndicator_ = -1;
+    int unmatchedIndicator_ = -1;
 };
 #ifdef __clang__
 #pragma clang diagnostic pop

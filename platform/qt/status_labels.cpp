@@ -2,16 +2,41 @@
 #include "platform/qt/status_labels.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include <utility>
 
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
+namespace {
+
+// A path longer than its room loses its outer elements first, so the innermost stay in view; it
+// never widens the window.
+class PathLabel final : public QLabel {
+public:
+    explicit PathLabel(QWidget* parent) : QLabel(parent) {}
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideLeft, room.width()));
+    }
+};
+
+}   // namespace
 
 StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
+    path_ = new PathLabel(this);
+    path_->setObjectName(QStringLiteral("statusElementPath"));
+    path_->setContentsMargins(6, 0, 6, 0);
+    addWidget(path_, 1);
     // Each label as wide as its longest text: none moves while the caret does, and a new text
     // relays nothing out.
     const std::array<std::pair<const char*, const char*>, 4> labels{{{"statusPosition", "Line 00000, Column 00000"},
@@ -29,6 +54,11 @@ StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
 }
 
 void StatusLabels::setLine(const StatusLine& line) {
+    const QString path = toQString(line.elementPath);
+    if (path_->text() != path) {
+        path_->setText(path);
+        path_->setAccessibleName(path);
+    }
     const std::array<const std::string*, 4> texts{&line.position, &line.encoding, &line.lineEnds, &line.modified};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const QString text = toQString(*texts[i]);

@@ -1,4 +1,5 @@
-// The main window's status bar: four permanent labels, each named for screen readers by its text.
+// The main window's status bar: the element path at the left, taking the room the four permanent
+// labels leave, then those four; each label is named for screen readers by its text.
 #pragma once
 
 #include <QStatusBar>
@@ -18,6 +19,7 @@ public:
     void setLine(const StatusLine& line);
 
 private:
+    QLabel* path_ = nullptr;
     std::array<QLabel*, 4> labels_{};   // position, encoding, line ends, modified
 };
 

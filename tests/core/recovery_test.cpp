@@ -98,15 +98,16 @@ TEST_F(Recovery, ACopyIsDueASecondAfterAChangeAndHoldsTheDocument) {
     Harness h("", "", page);
     h.platform.clock = CHANGED_AT;
     h.edit().setSelection(0, 0);
+    const int jobsBefore = background(h).jobsRun;   // the page's element tree has its own
     h.edit().type("\xE9");
     EXPECT_TRUE(copies().empty()) << "the keystroke itself wrote the copy";
     EXPECT_EQ(background(h).timerMilliseconds(QuietTimer::Recovery), 1000);
 
     h.platform.clock = CHANGED_AT + 1;
     h.edit().type("x");   // the running timer covers it: steady typing is written once a second
-    EXPECT_EQ(background(h).jobsRun, 0);
+    EXPECT_EQ(background(h).jobsRun, jobsBefore);
     ASSERT_TRUE(background(h).fireTimer(QuietTimer::Recovery));
-    EXPECT_EQ(background(h).jobsRun, 1) << "the copy is written by a worker";
+    EXPECT_EQ(background(h).jobsRun, jobsBefore + 1) << "the copy is written by a worker";
     const auto copy = onlyCopy();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->text, "\xE9x<p>\r\nold\r\n");

@@ -57,14 +57,14 @@ TEST(StatusBar, ModifiedFollowsEditsAndSaves) {
     TempDir files;
     writeFile(files.file("page.htm"), "<P>hi</P>\r\n");
     Harness h("", "", files.file("page.htm"));
-    EXPECT_EQ(h.window.statusLine, (StatusLine{"Line 1, Column 1", "UTF-8", "CR LF", ""}));
+    EXPECT_EQ(h.window.statusLine, (StatusLine{"Line 1, Column 1", "UTF-8", "CR LF", "", "html > body > p"}));
     EXPECT_TRUE(h.window.statusBarShown);
     h.edit().type("x");
-    EXPECT_EQ(h.window.statusLine, (StatusLine{"Line 1, Column 2", "UTF-8", "CR LF", "Modified"}));
+    EXPECT_EQ(h.window.statusLine, (StatusLine{"Line 1, Column 2", "UTF-8", "CR LF", "Modified", "html > body > p"}));
     h.command(base::CMD_SAVE);
     EXPECT_EQ(h.window.statusLine.modified, "");
     h.command(base::CMD_UNDO);
-    EXPECT_EQ(h.window.statusLine, (StatusLine{"Line 1, Column 1", "UTF-8", "CR LF", "Modified"}));
+    EXPECT_EQ(h.window.statusLine, (StatusLine{"Line 1, Column 1", "UTF-8", "CR LF", "Modified", "html > body > p"}));
 }
 
 TEST(ViewSwitches, FollowWordWrapCheckedWhenOnAndKeptForTheNextStart) {

@@ -19,14 +19,45 @@ using platform::Selection;
 
 namespace {
 
-// Keeps the text as it was at each change notification.
+// Keeps the text as it was at each change notification, and replays the changes told onto a copy
+// of the text: the bytes they insert are taken from the text at the notification after them.
 struct Recorder final : platform::EditListener {
     explicit Recorder(const EditControl& watched) : edit(watched) {}
-    void editChanged() override { seen.push_back(edit.text()); }
+    void editChanged() override {
+        seen.push_back(edit.text());
+        const std::string now = edit.text();
+        for (std::size_t i = 0; i < replayed.size() && i < now.size(); ++i)
+            if (inserted[i]) replayed[i] = now[i];
+        inserted.assign(replayed.size(), false);
+        replayedRight = replayedRight && replayed == now;
+    }
     void editOutOfSpace() override { ++outOfSpace; }
+    void editReplaced(const platform::TextChange& c) override {
+        const auto at = static_cast<std::size_t>(c.position);
+        const auto removed = static_cast<std::size_t>(c.removed);
+        if (c.position < 0 || c.removed < 0 || c.inserted < 0 || at + removed > replayed.size()) {
+            replayedRight = false;
+            return;
+        }
+        replayed.replace(at, removed, static_cast<std::size_t>(c.inserted), '?');
+        inserted.erase(inserted.begin() + c.position, inserted.begin() + c.position + c.removed);
+        inserted.insert(inserted.begin() + c.position, static_cast<std::size_t>(c.inserted), true);
+        ++changesTold;
+    }
+    // Starts the replay afresh from the text as it is.
+    void replayFromHere() {
+        replayed = edit.text();
+        inserted.assign(replayed.size(), false);
+        replayedRight = true;
+        changesTold = 0;
+    }
     const EditControl& edit;
     std::vector<std::string> seen;
     int outOfSpace = 0;
+    std::string replayed;
+    std::vector<bool> inserted;
+    bool replayedRight = true;
+    int changesTold = 0;
 };
 
 struct MemoryBackend {
@@ -86,6 +117,34 @@ TYPED_TEST(EditConformance, KeepsExactlyTheBytesItIsGiven) {
         EXPECT_EQ(this->edit->selection(), (Selection{0, 0}));
         EXPECT_FALSE(this->edit->canUndo());
         EXPECT_EQ(this->recorder.seen.size(), 1u);   // the edit notifies, the new text does not
+    }
+}
+
+// Replaying the changes told onto the old text gives the new one, in either encoding, for every
+// way the text changes; a new text is one change of all of it.
+TYPED_TEST(EditConformance, TellsEachChangeWhereItWas) {
+    for (const std::string page : {"<P>caf\xC3\xA9 one</P>", "<P>\xE9t\xE9 \x93one\x94</P>"}) {
+        SCOPED_TRACE(page);
+        this->load("old text");
+        this->recorder.replayed = "old text";
+        this->recorder.changesTold = 0;
+        this->edit->setText(page);
+        EXPECT_EQ(this->recorder.changesTold, 1);
+        this->recorder.replayFromHere();
+        this->select(3, 7);
+        this->edit->replaceSelection("\xC3\xBC\xE9x");   // not UTF-8: a UTF-8 page becomes Windows-1252
+        this->edit->replaceRange(0, 2, "<H1", {5, 5});
+        TypeParam::type(*this->edit, 'z');
+        this->select(1, 1);
+        this->edit->paste();
+        this->edit->undo();
+        this->edit->undo();
+        this->select(4, 6);
+        this->edit->clear();
+        this->edit->replaceRange(0, this->edit->length(), "caf\xC3\xA9", {0, 0});   // valid UTF-8 again
+        this->edit->undo();
+        EXPECT_TRUE(this->recorder.replayedRight) << this->recorder.replayed;
+        EXPECT_GT(this->recorder.changesTold, 6);
     }
 }
 
