@@ -51,18 +51,22 @@ std::optional<std::string> ReadDocumentFile(const std::string& path) {
     return std::nullopt;
 }
 
+// The line feeds are found with the library's search; each stretch between the lone ones is
+// copied whole, and only when there is one.
 std::string ExpandLineEnds(std::string text) {
-    std::size_t lone = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++lone;
-    if (lone == 0) return text;
+    const auto lone = [&text](std::size_t at) { return at == 0 || text[at - 1] != '\r'; };
+    std::size_t count = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) count += lone(at);
+    if (count == 0) return text;
     std::string out;
-    out.reserve(text.size() + lone);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
+    out.reserve(text.size() + count);
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        if (!lone(at)) continue;
+        out.append(text, from, at - from).append(1, '\r');
+        from = at;
     }
-    return out;
+    return out.append(text, from);
 }
 
 namespace {

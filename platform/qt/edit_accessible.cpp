@@ -20,12 +20,11 @@ QAccessibleInterface* makeAccessible(const QString& className, QObject* object) 
 
 }   // namespace
 
-EditAccessible::EditAccessible(ScintillaEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-    edit->keepCharacterIndex(true);
-}
+EditAccessible::EditAccessible(ScintillaEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
 EditAccessible::~EditAccessible() {
-    if (ScintillaEdit* e = edit()) e->keepCharacterIndex(false);
+    auto* e = qobject_cast<ScintillaEdit*>(object());   // none once the control is being destroyed
+    if (e && keepsIndex_) e->keepCharacterIndex(false);
 }
 
 // Qt asks the factories from the most derived class up, so this one answers before the
@@ -38,7 +37,16 @@ void EditAccessible::install() {
     (void)installed;
 }
 
-ScintillaEdit* EditAccessible::edit() const { return qobject_cast<ScintillaEdit*>(object()); }
+// Qt makes the object whenever a window is shown, screen reader or not: the index is kept only
+// from the first question on.
+ScintillaEdit* EditAccessible::edit() const {
+    auto* e = qobject_cast<ScintillaEdit*>(object());
+    if (e && !keepsIndex_) {
+        e->keepCharacterIndex(true);
+        keepsIndex_ = true;
+    }
+    return e;
+}
 
 QAccessible::State EditAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();

@@ -9,8 +9,8 @@ namespace platform::qt {
 
 class ScintillaEdit;
 
-// Made by Qt's accessibility on demand, for as long as a screen reader asks; the control's line
-// character index is kept while one exists. Edits go through the control's contract, so the
+// Made by Qt's accessibility on demand; the control's line character index is kept from the first
+// question on, for as long as the object lives. Edits go through the control's contract, so the
 // limit holds and the document is marked changed as for typing.
 class EditAccessible final : public QAccessibleWidget,
                              public QAccessibleTextInterface,
@@ -56,6 +56,8 @@ private:
     // The stretch of the kind around a position, as positions; false when there is none.
     bool span(long position, QAccessible::TextBoundaryType kind, long& from, long& to) const;
     QString spanText(long from, long to, int* startOffset, int* endOffset) const;
+
+    mutable bool keepsIndex_ = false;
 };
 
 }   // namespace platform::qt
