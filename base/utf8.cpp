@@ -1,24 +1,8 @@
 // UTF-8 checks.
 #include "base/utf8.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace base {
 namespace {
-
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
-
-// Offset of the first byte at or after i with its high bit set, or the text's size: ASCII is
-// skipped eight bytes at a time.
-std::size_t skipAscii(std::string_view s, std::size_t i) {
-    for (std::uint64_t word; i + sizeof word <= s.size(); i += sizeof word) {
-        std::memcpy(&word, s.data() + i, sizeof word);
-        if ((word & HIGH_BITS) != 0) break;
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
-}
 
 // Length of a well-formed sequence starting at i, or 0.
 int sequenceLength(std::string_view s, std::size_t i) {
@@ -49,10 +33,14 @@ int sequenceLength(std::string_view s, std::size_t i) {
 }   // namespace
 
 bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = skipAscii(text, 0); i < text.size(); i = skipAscii(text, i)) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const int n = sequenceLength(text, i);
         if (n == 0) return false;
-        i += n;
+        i += static_cast<std::size_t>(n);
     }
     return true;
 }
