@@ -87,6 +87,9 @@ struct AppState {
     // One more at every change of the text, loads included: a background result made for an
     // older revision is dropped.
     std::uint64_t revision = 0;
+    // Preview as you type: a send to the browser runs, and another is due once it ends.
+    bool previewSending = false;
+    bool previewDue = false;
     LineEnds lineEnds = LineEnds::CrLf;
     PageOnDisk pageOnDisk;
     std::string pickedPath;

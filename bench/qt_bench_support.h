@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
+
+#include <string>
 
 #include "base/size_rule.h"
 #include "platform/messages.h"
@@ -38,6 +41,35 @@ inline platform::qt::ScintillaEdit& control() {
         return e;
     }();
     return *edit;
+}
+
+// Lines of 190 letters and a bold word, as many as fit in the bytes.
+inline std::string longLinesPage(std::size_t bytes) {
+    std::string page;
+    const std::string line = std::string(190, 'a') + "<B>b</B>\r\n";
+    while (page.size() + line.size() <= bytes) page += line;
+    return page;
+}
+
+// The caret after the letters of the middle line of a long-lines page.
+inline void caretInTheMiddle(platform::EditControl& edit) {
+    const int middle = edit.lineIndex(edit.lineCount() / 2);
+    edit.setSelection(middle + 190, middle + 190);
+}
+
+inline void press(QWidget* editor, int key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &up);
+}
+
+// A character typed and taken back, as the user types: each key is one change and one caret
+// move, and what they set off is handled.
+inline void typeAndErase(QWidget* editor) {
+    press(editor, Qt::Key_X, QStringLiteral("x"));
+    press(editor, Qt::Key_Backspace, QString());
+    QApplication::processEvents();
 }
 
 }   // namespace bench_support

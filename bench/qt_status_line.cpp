@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,23 +29,12 @@ platform::qt::QtMainWindow& window() {
         auto* w = new platform::qt::QtMainWindow(shell::MainWindowClass());
         w->create("");
         w->show();
-        std::string page;
-        const std::string line = std::string(190, 'a') + "<B>b</B>\r\n";
-        while (page.size() + line.size() <= 32000) page += line;
-        w->edit()->setText(page);
-        const int middle = w->edit()->lineIndex(w->edit()->lineCount() / 2);
-        w->edit()->setSelection(middle + 190, middle + 190);
+        w->edit()->setText(bench_support::longLinesPage(32000));
+        bench_support::caretInTheMiddle(*w->edit());
         QApplication::processEvents();
         return w;
     }();
     return *main;
-}
-
-void press(QWidget* editor, int key, const QString& text) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(editor, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(editor, &up);
 }
 
 // A character typed and taken back, as the user types: each key is one change and one caret move.
@@ -56,9 +44,7 @@ void BM_TypeAndErase(benchmark::State& state) {
     if ((base::app().StatusBar != 0) != shown) w.send(platform::WM_COMMAND, base::CMD_STATUS_BAR, 0);
     QWidget* editor = w.edit()->widget();
     for (auto _ : state) {
-        press(editor, Qt::Key_X, QStringLiteral("x"));
-        press(editor, Qt::Key_Backspace, QString());
-        QApplication::processEvents();
+        bench_support::typeAndErase(editor);
     }
 }
 

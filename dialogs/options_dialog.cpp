@@ -46,6 +46,7 @@ constexpr OptionBox OPTION_BOXES[] = {
 void OptionDlgProc::onInit(DialogHost& host) {
     host.enableItem(IDC_TOOLBAR_VERTICAL, true);
     for (const OptionBox& box : OPTION_BOXES) host.setChecked(box.id, options_.*box.option != 0);
+    if (!previewCanRun_) host.setToolTip(IDC_PREVIEW, PREVIEW_NEEDS_RELAY);
     tagCase_ = options_.TagStyle;
     if (tagCase_ >= 0 && tagCase_ <= 2) host.setChecked(IDC_UPPERCASE + tagCase_, true);
     host.setItemText(IDC_MEMORY_BLOCKS, std::to_string(static_cast<std::uint16_t>(options_.LastImages)));

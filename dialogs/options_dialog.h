@@ -9,7 +9,10 @@ namespace dialogs {
 
 class OptionDlgProc final : public platform::DialogProc {
 public:
-    explicit OptionDlgProc(const base::Options& options) : options_(options) {}
+    // previewCanRun: whether a browser can show the page as it is typed; the preview box says
+    // what it needs when not.
+    OptionDlgProc(const base::Options& options, bool previewCanRun)
+        : options_(options), previewCanRun_(previewCanRun) {}
     void onInit(platform::DialogHost& host) override;
     void onCommand(platform::DialogHost& host, int id, int notification) override;
     const base::Options& options() const { return options_; }
@@ -20,6 +23,7 @@ private:
     void accept(platform::DialogHost& host);
 
     base::Options options_;
+    bool previewCanRun_;
     int tagCase_ = 0;
     int logChoice_ = 0;
 };

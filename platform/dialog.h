@@ -72,6 +72,8 @@ public:
     virtual void setChecked(int id, bool checked) = 0;
     virtual void enableItem(int id, bool enabled) = 0;
     virtual void showItem(int id, bool shown) = 0;
+    // The text shown when the pointer rests on the control, which screen readers read as its description.
+    virtual void setToolTip(int id, std::string_view text) = 0;
     virtual void setCaption(std::string_view caption) = 0;
     virtual void setFocus(int id) = 0;
     virtual void selectEditText(int id, int start, int end) = 0;

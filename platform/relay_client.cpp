@@ -117,12 +117,13 @@ std::string RelaySocketOf(const std::string& relayFolder, std::string_view brows
     return relayFolder + "/" + name + std::string(SOCKET_SUFFIX);
 }
 
-std::optional<std::string> AskRelay(const std::string& socketPath, std::string_view request, int timeoutMs) {
+std::optional<std::string> AskRelay(const std::string& socketPath, std::string_view request, int timeoutMs,
+                                    std::string_view body) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     const int fd = connectBy(socketPath, deadline, false);
     if (fd < 0) return std::nullopt;
     std::optional<std::string> answer;
-    if (SendAll(fd, std::string(request) + "\n", deadline) && shutdown(fd, SHUT_WR) == 0)
+    if (SendAll(fd, std::string(request) + "\n", deadline) && SendAll(fd, body, deadline) && shutdown(fd, SHUT_WR) == 0)
         answer = receiveAll(fd, deadline);
     close(fd);
     return answer;

@@ -3,11 +3,20 @@
 // Implemented by platform/relay_client.cpp; the relay program uses it too.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The largest page a preview request carries.
+inline constexpr std::size_t MAX_PREVIEW_BYTES = 64u << 20;
+// How long the relay works on a preview of a page of that many bytes: a large page takes the
+// browser a while to parse and lay out, a script that holds the page is stopped after it.
+[[nodiscard]] constexpr int PreviewWorkMs(std::size_t bytes) {
+    return 2000 + static_cast<int>(bytes / (1u << 20)) * 1000;
+}
 
 // A real folder (no symlink) of this user that nobody else may enter.
 [[nodiscard]] bool IsPrivateFolder(const std::string& folder);
@@ -25,11 +34,11 @@ struct RelayFolderChoice {
 [[nodiscard]] std::string RelayFolder();
 // The socket of the relay of a browser program, named after the path as it is spelled.
 [[nodiscard]] std::string RelaySocketOf(const std::string& relayFolder, std::string_view browserPath);
-// Sends one request line and returns the relay's whole answer; nothing when no relay listens at
-// the path or its answer does not end within the time limit. A relay whose queue is full is
-// tried again until then.
+// Sends one request line, and the body after it, and returns the relay's whole answer; nothing
+// when no relay listens at the path or its answer does not end within the time limit. A relay
+// whose queue is full is tried again until then.
 [[nodiscard]] std::optional<std::string> AskRelay(const std::string& socketPath, std::string_view request,
-                                                  int timeoutMs);
+                                                  int timeoutMs, std::string_view body = {});
 // Whether a relay listens at the path within the time limit, as one that has just started will.
 [[nodiscard]] bool RelayListens(const std::string& socketPath, int timeoutMs);
 

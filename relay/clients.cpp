@@ -1,17 +1,18 @@
 // One poll loop serves every client: accepting, reading and dropping never wait on one of them.
 #include "clients.h"
 
+#include "request_reader.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace relay {
 
 namespace {
-
-constexpr std::size_t MAX_REQUEST = std::size_t{64} * 1024;
 
 bool sameUser(int fd) {
     ucred peer{};
@@ -79,18 +80,18 @@ void Clients::accept(std::vector<std::pair<int, std::string>>& requests) {
 }
 
 Clients::Progress Clients::read(Client& client, std::vector<std::pair<int, std::string>>& requests) {
-    char chunk[4096];
+    std::string chunk(64 * 1024, '\0');
     for (;;) {
-        const ssize_t n = recv(client.fd, chunk, sizeof chunk, 0);
+        const ssize_t n = recv(client.fd, chunk.data(), chunk.size(), 0);
         if (n > 0) {
-            client.received.append(chunk, static_cast<std::size_t>(n));
+            client.received.append(chunk, 0, static_cast<std::size_t>(n));
             client.lastHeard = Clock::now();
-            if (const std::size_t end = client.received.find('\n'); end != std::string::npos) {
-                requests.emplace_back(client.fd, client.received.substr(0, end));
-                return Progress::Whole;
-            }
-            if (client.received.size() > MAX_REQUEST) return Progress::Over;
-            continue;
+            const std::optional<std::size_t> size = RequestSize(client.received);
+            if (!size) return Progress::Over;
+            if (*size == 0) continue;
+            client.received.resize(*size);
+            requests.emplace_back(client.fd, std::move(client.received));
+            return Progress::Whole;
         }
         if (n < 0 && errno == EINTR) continue;
         return n < 0 && errno == EAGAIN && client.deadline > Clock::now() ? Progress::Sending : Progress::Over;

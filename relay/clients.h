@@ -31,8 +31,8 @@ public:
     // How long a poll may wait: at most the limit, less when a client's deadline comes sooner.
     [[nodiscard]] int waitMs(int limitMs) const;
     // After a poll on the entries added: accepts new clients, reads what has come, and drops the
-    // clients past their deadline or sending more than a request holds. Each request that is now
-    // whole comes back with its client's socket, for the caller to answer and close.
+    // clients past their deadline or sending what is no request. Each request that is now whole
+    // comes back (line and body) with its client's socket, for the caller to answer and close.
     [[nodiscard]] std::vector<std::pair<int, std::string>> takeRequests(std::span<const pollfd> entries);
 
 private:

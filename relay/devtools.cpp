@@ -80,4 +80,16 @@ std::optional<Json> DevTools::call(std::string_view method, const Json& params, 
     }
 }
 
+PageSession::PageSession(DevTools& browser, const std::string& targetId, Clock::time_point deadline)
+    : browser_(browser) {
+    const auto attached =
+        browser.call("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "", deadline);
+    if (attached) id_ = StringOf(*attached, "sessionId");
+}
+
+PageSession::~PageSession() {
+    // Not waited for: the detach is written whole whenever the pipe takes it.
+    if (!id_.empty()) (void)browser_.call("Target.detachFromTarget", {{"sessionId", id_}}, "", Clock::now());
+}
+
 }   // namespace relay

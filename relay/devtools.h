@@ -48,4 +48,23 @@ private:
     bool closed_ = false;
 };
 
+// A session on one page of the browser, detached when it goes.
+class PageSession {
+public:
+    PageSession(DevTools& browser, const std::string& targetId, Clock::time_point deadline);
+    ~PageSession();
+    PageSession(const PageSession&) = delete;
+    PageSession& operator=(const PageSession&) = delete;
+
+    // Empty when the page could not be attached to.
+    const std::string& id() const { return id_; }
+    std::optional<Json> call(std::string_view method, const Json& params, Clock::time_point deadline) {
+        return browser_.call(method, params, id_, deadline);
+    }
+
+private:
+    DevTools& browser_;
+    std::string id_;
+};
+
 }   // namespace relay

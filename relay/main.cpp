@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int REQUEST_WORK_MS = 400;
+// Long enough for the running relay to open a page.
+constexpr int FORWARD_MS = 600;
 constexpr int ANSWER_MS = 200;
 constexpr int CHILD_CHECK_MS = 500;
 // A browser that has closed its pipe is most often ending: it is looked at more often.
@@ -45,7 +46,7 @@ void closeInheritedDescriptors() {
 
 int openInRunningRelay(const std::string& socketPath, const std::string& url) {
     for (int i = 0; i < FORWARD_TRIES; ++i) {
-        if (const auto answer = platform::AskRelay(socketPath, "open " + url, REQUEST_WORK_MS + ANSWER_MS))
+        if (const auto answer = platform::AskRelay(socketPath, "open " + url, FORWARD_MS))
             return *answer == "opened\n" ? 0 : 1;
         usleep(100 * 1000);
     }
@@ -74,8 +75,7 @@ void serve(int listener, const relay::BrowserProcess& browser) {
         if (entries[0].revents != 0) (void)devtools.drain();
         if (entries[1].revents != 0) devtools.writeSome();
         for (const auto& [client, request] : clients.takeRequests(std::span(entries).subspan(2))) {
-            const auto deadline = relay::Clock::now() + std::chrono::milliseconds(REQUEST_WORK_MS);
-            relay::Answer(client, relay::AnswerRequest(devtools, request, deadline), ANSWER_MS);
+            relay::Answer(client, relay::AnswerRequest(devtools, request), ANSWER_MS);
             close(client);
         }
     }

@@ -3,9 +3,16 @@
 
 #include <vector>
 
+#include "base/windows1252.h"
+#include "page_preview.h"
+#include "platform/relay_client.h"
+#include "request_reader.h"
+
 namespace relay {
 
 namespace {
+
+constexpr auto REQUEST_WORK = std::chrono::milliseconds(400);
 
 struct Page {
     std::string id, url, title;
@@ -25,13 +32,8 @@ std::vector<Page> pagesOf(DevTools& browser, Clock::time_point deadline) {
 std::string_view withoutFragment(std::string_view url) { return url.substr(0, url.find('#')); }
 
 bool reloadPage(DevTools& browser, const Page& page, Clock::time_point deadline) {
-    const auto attached =
-        browser.call("Target.attachToTarget", {{"targetId", page.id}, {"flatten", true}}, "", deadline);
-    const std::string session = attached ? StringOf(*attached, "sessionId") : std::string();
-    if (session.empty()) return false;
-    const bool reloaded = browser.call("Page.reload", {{"ignoreCache", true}}, session, deadline).has_value();
-    (void)browser.call("Target.detachFromTarget", {{"sessionId", session}}, "", deadline);
-    return reloaded;
+    PageSession session(browser, page.id, deadline);
+    return !session.id().empty() && session.call("Page.reload", {{"ignoreCache", true}}, deadline).has_value();
 }
 
 // Titles are the page's own text: tabs and line breaks would break the answer's lines.
@@ -43,10 +45,19 @@ std::string oneLine(std::string text) {
 
 }   // namespace
 
-std::string AnswerRequest(DevTools& browser, std::string_view request, Clock::time_point deadline) {
-    const std::size_t blank = request.find(' ');
-    const std::string_view verb = request.substr(0, blank);
-    const std::string_view url = blank == std::string_view::npos ? std::string_view() : request.substr(blank + 1);
+std::string AnswerRequest(DevTools& browser, std::string_view whole) {
+    const Request request = ReadRequest(whole);
+    const std::string_view verb = request.verb, url = request.url;
+    if (verb == "preview" && !url.empty() && (request.encoding == "utf-8" || request.encoding == "windows-1252")) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(platform::PreviewWorkMs(request.body.size()));
+        const std::string html =
+            request.encoding == "utf-8" ? std::string(request.body) : base::utf8FromWindows1252(request.body);
+        int previewed = 0;
+        for (const Page& page : pagesOf(browser, deadline))
+            if (withoutFragment(page.url) == url && PreviewPage(browser, page.id, html, deadline)) ++previewed;
+        return "previewed " + std::to_string(previewed) + "\n";
+    }
+    const auto deadline = Clock::now() + REQUEST_WORK;
     if (verb == "open" && !url.empty()) {
         const bool opened = browser.call("Target.createTarget", {{"url", url}}, "", deadline).has_value();
         return opened ? "opened\n" : "failed\n";

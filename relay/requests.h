@@ -1,7 +1,9 @@
-// The requests that the editor sends over the socket, one line each, answered as text:
-//   "open URL"    a new page of the browser showing URL          -> "opened" or "failed"
-//   "reload URL"  every page whose URL (less any fragment) is URL -> "reloaded N"
-//   "pages"       the pages the browser shows                     -> "URL<TAB>TITLE" lines
+// The answers to the requests of relay/request_reader.h, as text:
+//   open     a new page of the browser showing URL                      -> "opened" or "failed"
+//   reload   every page whose URL (less any fragment) is URL             -> "reloaded N"
+//   pages    the pages the browser shows                                 -> "URL<TAB>TITLE" lines
+//   preview  every page whose URL (less any fragment) is URL shows the
+//            body as its document, at that URL                           -> "previewed N"
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 
 namespace relay {
 
-std::string AnswerRequest(DevTools& browser, std::string_view request, Clock::time_point deadline);
+// The answer to a whole request, line and body, each kind within its own time limit.
+std::string AnswerRequest(DevTools& browser, std::string_view request);
 
 }   // namespace relay

@@ -34,6 +34,9 @@ inline constexpr int IDC_PREVIEW = 232;
 inline constexpr int IDC_COMPLETE = 233;
 inline constexpr int IDC_ACCESS_CHECKS = 234;
 
+// The tooltip of "Preview as you type" where no relay can run.
+inline constexpr const char* PREVIEW_NEEDS_RELAY = "Preview needs a Chromium-family browser started by Test Page";
+
 inline constexpr ControlTemplate OPTION_CONTROLS[] = {
     {-1, ControlKind::GroupBox, "", 4, 2, 132, 46},
     {IDC_BACKUP, ControlKind::CheckBox, "Create backups at all times", 8, 11, 124, 10},

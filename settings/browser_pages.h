@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace settings {
 
@@ -17,5 +18,12 @@ void ShowPageInBrowser(const std::string& browser, const std::string& url);
 // Asks every page of the browser showing the URL to reload; the number of pages reloaded, 0 when
 // the browser does not run under a relay or does not answer in time.
 int ReloadPageInBrowser(const std::string& browser, const std::string& url);
+// Asks the browser's relay to show the text as the document of every page showing the URL, its
+// scroll position kept; the number of pages that show it, 0 when the browser runs under no
+// relay or does not answer in time. It waits for the browser: call it off the window's thread.
+int PreviewPageInBrowser(const std::string& browser, const std::string& url, std::string_view text, bool utf8);
+// Whether the page can be shown as it is typed: the browser for pages is of the Chromium family
+// and the relay has its program and a private folder.
+[[nodiscard]] bool PreviewCanRun();
 
 }   // namespace settings

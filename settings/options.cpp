@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/profile.h"
 #include "resources/options_template.h"
+#include "settings/browser_pages.h"
 #include "settings/toolbar.h"
 
 namespace settings {
@@ -105,7 +106,7 @@ void SaveOptions() {
 std::intptr_t OptionsCommand(std::intptr_t) {
     base::AppState& state = base::app();
     LoadOptions();
-    dialogs::OptionDlgProc dialog(state.options);
+    dialogs::OptionDlgProc dialog(state.options, PreviewCanRun());
     if (platform::ui().runDialog(resources::OptionDlgBox, dialog) != 1) return 0;
     const bool recovered = state.options.Recovery != 0;
     state.options = dialog.options();

@@ -27,6 +27,7 @@
 #include "settings/toolbar.h"
 #include "shell/command_registry.h"
 #include "shell/find_replace.h"
+#include "shell/live_preview.h"
 #include "shell/main_title.h"
 #include "shell/modified_mark.h"
 #include "shell/open_document.h"
@@ -145,6 +146,7 @@ void editNotification(int code) {
         NoteTextChange();
         PageCheckTextChanged();
         markup::pageTree().textChanged();
+        NotePreviewChange();
         break;
     case EN_ERRSPACE:
     case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;

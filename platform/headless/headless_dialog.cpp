@@ -119,6 +119,10 @@ void HeadlessDialog::showItem(int id, bool shown) {
     if (controls_.count(id)) at(id).visible = shown;
 }
 
+void HeadlessDialog::setToolTip(int id, std::string_view text) {
+    if (controls_.count(id)) at(id).toolTip = text;
+}
+
 void HeadlessDialog::listClear(int id) {
     HeadlessControl& c = at(id);
     c.items.clear();

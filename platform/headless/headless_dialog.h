@@ -15,6 +15,7 @@ struct HeadlessControl {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    std::string toolTip;
     std::vector<std::string> items;
     int selection = -1;
 };
@@ -56,6 +57,7 @@ public:
     void setChecked(int id, bool checked) override;
     void enableItem(int id, bool enabled) override;
     void showItem(int id, bool shown) override;
+    void setToolTip(int id, std::string_view text) override;
     void setCaption(std::string_view caption) override { caption_ = caption; }
     void setFocus(int id) override { focus_ = id; }
     void selectEditText(int, int, int) override {}

@@ -479,6 +479,13 @@ void QtDialog::showItem(int id, bool shown) {
     if (QWidget* w = control(id)) w->setVisible(shown);
 }
 
+void QtDialog::setToolTip(int id, std::string_view text) {
+    if (QWidget* w = control(id)) {
+        w->setToolTip(toQString(text));
+        w->setAccessibleDescription(toQString(text));
+    }
+}
+
 void QtDialog::setCaption(std::string_view caption) {
     setWindowTitle(toQString(caption));
     nameFieldsByCaption();

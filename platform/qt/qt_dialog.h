@@ -33,6 +33,7 @@ public:
     void setChecked(int id, bool checked) override;
     void enableItem(int id, bool enabled) override;
     void showItem(int id, bool shown) override;
+    void setToolTip(int id, std::string_view text) override;
     void setCaption(std::string_view caption) override;
     void setFocus(int id) override;
     void selectEditText(int id, int start, int end) override;

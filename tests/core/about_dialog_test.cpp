@@ -189,6 +189,7 @@ public:
     void setChecked(int, bool) override {}
     void enableItem(int, bool) override {}
     void showItem(int, bool) override {}
+    void setToolTip(int, std::string_view) override {}
     void setCaption(std::string_view) override {}
     void setFocus(int) override {}
     void selectEditText(int, int, int) override {}

@@ -20,6 +20,7 @@
 #include "platform/relay_client.h"
 #include "relay/json.h"
 #include "tests/core/child_process.h"
+#include "tests/core/eventually.h"
 #include "tests/core/harness.h"
 #include "tests/core/scoped_environment.h"
 
@@ -29,13 +30,6 @@ using namespace testing_support;
 using namespace std::chrono_literals;
 
 constexpr int ASK_MS = 2000;
-
-bool eventually(const std::function<bool()>& condition) {
-    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;
-         std::this_thread::sleep_for(20ms))
-        if (condition()) return true;
-    return condition();
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

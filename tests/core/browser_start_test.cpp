@@ -15,6 +15,7 @@
 #include "platform/relay_client.h"
 #include "settings/browser_pages.h"
 #include "tests/core/browser_machine.h"
+#include "tests/core/eventually.h"
 #include "tests/core/harness.h"
 #include "tests/core/real_chromium.h"
 
@@ -22,17 +23,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_support::BrowserMachine;
+using testing_support::eventually;
 using testing_support::Harness;
 using testing_support::readFile;
 using testing_support::RealChromium;
 using testing_support::writeFile;
-
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
-    for (auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;
-         std::this_thread::sleep_for(20ms))
-        if (condition()) return true;
-    return condition();
-}
 
 std::string savedPage(const BrowserMachine& machine, std::string_view text) {
     std::string page = machine.dir.file("site/index.htm");

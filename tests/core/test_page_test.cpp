@@ -18,6 +18,7 @@
 #include "platform/relay_client.h"
 #include "tests/core/browser_machine.h"
 #include "tests/core/harness.h"
+#include "tests/core/stand_in_relay.h"
 
 namespace {
 
@@ -25,60 +26,8 @@ using namespace std::chrono_literals;
 using testing_support::BrowserMachine;
 using testing_support::Harness;
 using testing_support::readFile;
+using testing_support::StandInRelay;
 using testing_support::writeFile;
-
-// Listens on a socket as a relay does and answers each request line as told.
-class StandInRelay {
-public:
-    // answer std::nullopt: the stand-in never answers.
-    StandInRelay(const std::string& socketPath, std::optional<std::string> answer) : answer_(std::move(answer)) {
-        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        listen(listener_, 4);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~StandInRelay() {
-        stop_ = true;
-        thread_.join();
-        close(listener_);
-    }
-    std::vector<std::string> requests() {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0) continue;
-            const int client = accept(listener_, nullptr, nullptr);
-            std::string line;
-            char c;
-            while (recv(client, &c, 1, 0) == 1 && c != '\n') line += c;
-            // A connect that sends nothing only looks whether a relay listens.
-            if (!line.empty()) {
-                std::lock_guard lock(mutex_);
-                requests_.push_back(line);
-            }
-            if (answer_)
-                send(client, answer_->data(), answer_->size(), MSG_NOSIGNAL);
-            else
-                while (!stop_) std::this_thread::sleep_for(10ms);
-            close(client);
-        }
-    }
-
-    std::optional<std::string> answer_;
-    int listener_ = -1;
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::vector<std::string> requests_;
-    std::thread thread_;
-};
 
 std::string settingsWithBrowser(const std::string& browser, int reload = 0) {
     return "[Options]\r\nReload=" + std::to_string(reload) + "\r\n[Browsers]\r\nDefault=" + browser + "\r\n";

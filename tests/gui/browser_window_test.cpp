@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
@@ -113,8 +115,11 @@ private:
 
 }   // namespace
 
-TEST(BrowserWindow, TestPageShowsThePageInChromiumAndSaveReloadsIt) {
-    if (!testing_support::RealChromium::installed()) GTEST_SKIP() << "Debian's chromium is not installed";
+// The real window on a saved page whose default browser is Debian's chromium, once Test Page has
+// shown the page there; options go into [Options].
+void withPageInChromium(std::string_view options,
+                        const std::function<void(platform::qt::QtMainWindow&, const testing_support::RealChromium&,
+                                                 const std::string& page, const std::string& url)>& use) {
     testing_support::BrowserMachine machine;
     machine.useRuntimeFolder();
     testing_support::RealChromium chromium(machine);
@@ -126,22 +131,30 @@ TEST(BrowserWindow, TestPageShowsThePageInChromiumAndSaveReloadsIt) {
     platform::installPlatform(&editorPlatform);
     base::app().settingsPath = machine.dir.file("marquill.ini");
     writeFile(base::app().settingsPath,
-              "[Options]\r\nReload=1\r\n[Browsers]\r\nDefault=" + chromium.program() + "\r\n");
+              "[Options]\r\n" + std::string(options) + "\r\n[Browsers]\r\nDefault=" + chromium.program() + "\r\n");
     {
         platform::qt::QtMainWindow window(shell::MainWindowClass());
         window.create(page);
         window.show();
         window.actionFor(base::CMD_TEST_PAGE)->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.titleOf(url) == "First"; }, 20000));
+        window.edit()->widget()->setFocus();
+        use(window, chromium, page, url);
+    }
+    gui_support::takePendingQuit();
+    platform::installPlatform(nullptr);
+}
+
+TEST(BrowserWindow, TestPageShowsThePageInChromiumAndSaveReloadsIt) {
+    if (!testing_support::RealChromium::installed()) GTEST_SKIP() << "Debian's chromium is not installed";
+    withPageInChromium("Reload=1", [](platform::qt::QtMainWindow& window, const testing_support::RealChromium& chromium,
+                                      const std::string& page, const std::string& url) {
         QWidget* editor = window.edit()->widget();
-        editor->setFocus();
         QTest::keyClicks(editor, "<TITLE>Second</TITLE>");
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(readFile(page), "<TITLE>Second</TITLE><TITLE>First</TITLE><P>first");
         EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.titleOf(url) == "Second"; }, 5000));
-    }
-    gui_support::takePendingQuit();
-    platform::installPlatform(nullptr);
+    });
 }
 
 TEST(BrowserWindow, ARelayThatCannotStartLeavesANoteInTheStatusBar) {
@@ -166,6 +179,46 @@ TEST(BrowserWindow, ARelayThatCannotStartLeavesANoteInTheStatusBar) {
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar->currentMessage(), "Reload upon save is off for this page: the browser relay could not start");
         EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(machine.dir.file("started")); }, 5000));
+    }
+    gui_support::takePendingQuit();
+    platform::installPlatform(nullptr);
+}
+
+TEST(BrowserWindow, PreviewAsYouTypeShowsTheUnsavedTextInChromium) {
+    if (!testing_support::RealChromium::installed()) GTEST_SKIP() << "Debian's chromium is not installed";
+    withPageInChromium("PreviewAsYouType=1", [](platform::qt::QtMainWindow& window,
+                                                const testing_support::RealChromium& chromium, const std::string& page,
+                                                const std::string& url) {
+        QTest::keyClicks(window.edit()->widget(), "<TITLE>Typed</TITLE>");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.titleOf(url) == "Typed"; }, 5000)) << chromium.titleOf(url);
+        EXPECT_EQ(readFile(page), "<TITLE>First</TITLE><P>first");
+    });
+}
+
+TEST(BrowserWindow, ThePreviewBoxSaysWhatItNeedsWhereNoRelayCanRun) {
+    testing_support::BrowserMachine machine;
+    base::resetAppState();
+    EditorPlatform editorPlatform(machine.dir.file("editor/marquill"));
+    platform::installPlatform(&editorPlatform);
+    base::app().settingsPath = machine.dir.file("marquill.ini");
+    writeFile(base::app().settingsPath, "[Browsers]\r\nDefault=/usr/bin/firefox\r\n");
+    {
+        platform::qt::QtMainWindow window(shell::MainWindowClass());
+        window.create("");
+        window.show();
+        QString toolTip, description, label;
+        gui_support::whenModal([&](QWidget* dialog) {
+            auto* box = dialog->findChild<QAbstractButton*>("control232");
+            ASSERT_TRUE(box);
+            toolTip = box->toolTip();
+            description = box->accessibleDescription();
+            label = box->text();
+            gui_support::clickButton(dialog, "Cancel");
+        });
+        window.actionFor(base::CMD_OPTIONS)->trigger();
+        EXPECT_EQ(label, "&Preview as you type");
+        EXPECT_EQ(toolTip, "Preview needs a Chromium-family browser started by Test Page");
+        EXPECT_EQ(description, toolTip);
     }
     gui_support::takePendingQuit();
     platform::installPlatform(nullptr);
