@@ -98,10 +98,12 @@ struct AppState {
     platform::DialogHost* findDialog = nullptr;   // the open find or replace dialog
     unsigned findReplaceMessage = 0;
     std::uint32_t searchPos = 0;
+    std::uint32_t searchBefore = 0;   // where a search up ends: the selection's or the last match's start
     // The search and replacement texts of both dialogs, kept for the program's life.
     std::string findWhat;
     std::string replaceWith;
     bool findMatchCase = true;            // the Match case box of the last dialog, for the menu's Find Next
+    bool findWholeWord = false;           // and its Match whole word only box
     std::optional<TextRange> lastFound;   // the match the last search selected, until a replacement
     platform::ToolbarWindow* toolbarWindow = nullptr;   // owned by the main window
     int windowPainted = 0;

@@ -29,6 +29,7 @@ inline constexpr int CMD_STATUS_BAR = 28;     // the status bar below the edit c
 inline constexpr int CMD_LINE_NUMBERS = 29;   // the edit control's line-number margin, on or off
 inline constexpr int CMD_FIND = 30;
 inline constexpr int CMD_FIND_NEXT = 31;
+inline constexpr int CMD_FIND_PREVIOUS = 33;   // Find Next, searching up
 inline constexpr int CMD_REPLACE = 32;
 inline constexpr int CMD_OPTIONS = 271;
 inline constexpr int CMD_GO_TO_MATCHING_TAG = 281;   // the caret into the partner of the tag it is on

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/window_fit.h"
+
 namespace platform {
 
 enum class ControlKind {
@@ -75,6 +77,8 @@ public:
     // The text shown when the pointer rests on the control, which screen readers read as its description.
     virtual void setToolTip(int id, std::string_view text) = 0;
     virtual void setCaption(std::string_view caption) = 0;
+    // Where the dialog stands on the screen, its frame included.
+    virtual base::ScreenRect screenArea() const = 0;
     virtual void setFocus(int id) = 0;
     virtual void selectEditText(int id, int start, int end) = 0;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/editor_font.h"
+#include "base/window_fit.h"
 
 namespace platform {
 
@@ -126,6 +127,9 @@ public:
     // Shows these stretches marked as matched or unmatched tags, in place of those shown before.
     // The marks move with the text until the next call.
     virtual void markTags(std::span<const MarkedRange> ranges) = 0;
+    // Scrolls, where the view has room, so that the selection shows outside the area of the
+    // screen (a dialog beside the page); nothing when it already does.
+    virtual void keepSelectionClearOf(const base::ScreenRect& area) = 0;
     // The element and attribute names the syntax colouring knows, blank-separated and in lower
     // case; any other name shows as unknown.
     virtual void setKnownNames(std::string_view names) = 0;

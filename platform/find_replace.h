@@ -9,13 +9,13 @@
 
 namespace platform {
 
+inline constexpr std::uint32_t FR_DOWN = 0x1;        // the direction's Down; Up without it
+inline constexpr std::uint32_t FR_WHOLEWORD = 0x2;   // Match whole word only
 inline constexpr std::uint32_t FR_MATCHCASE = 0x4;
 inline constexpr std::uint32_t FR_FINDNEXT = 0x8;
 inline constexpr std::uint32_t FR_REPLACE = 0x10;
 inline constexpr std::uint32_t FR_REPLACEALL = 0x20;
 inline constexpr std::uint32_t FR_DIALOGTERM = 0x40;
-inline constexpr std::uint32_t FR_HIDEUPDOWN = 0x4000;
-inline constexpr std::uint32_t FR_HIDEWHOLEWORD = 0x10000;
 
 // The longest search or replacement text, in bytes: the buffers hold 256 with the terminator.
 inline constexpr std::size_t FIND_TEXT_LENGTH = 255;

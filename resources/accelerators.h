@@ -25,7 +25,7 @@ using platform::VK_F5;
 using platform::VK_F7;
 using platform::VK_RETURN;
 
-inline constexpr std::array<platform::Accelerator, 44> ACCELERATORS{{
+inline constexpr std::array<platform::Accelerator, 45> ACCELERATORS{{
     {AK::Character, 3, 0, base::CMD_COPY},
     {AK::Character, 6, 0, base::CMD_FIND},
     {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
@@ -70,6 +70,7 @@ inline constexpr std::array<platform::Accelerator, 44> ACCELERATORS{{
     {AK::Key, VK_F3, 0, base::CMD_FIND_NEXT},
     {AK::Key, 'M', ACCEL_CTRL, base::CMD_GO_TO_MATCHING_TAG},
     {AK::Key, 'A', ACCEL_CTRL | ACCEL_SHIFT, base::CMD_SELECT_ELEMENT},
+    {AK::Key, VK_F3, ACCEL_SHIFT, base::CMD_FIND_PREVIOUS},
 }};
 
 }   // namespace resources

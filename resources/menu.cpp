@@ -55,6 +55,7 @@ constexpr auto MENU_ROWS = std::to_array<MenuRow>({
     {1, Kind::Popup, "Searc&h", 0, false},
     {2, Kind::Command, "&Find...\tCtrl+F", CMD_FIND, false},
     {2, Kind::Command, "Find &Next\tF3", CMD_FIND_NEXT, false},
+    {2, Kind::Command, "Find Pre&vious\tShift+F3", CMD_FIND_PREVIOUS, false},
     {2, Kind::Command, "&Replace...", CMD_REPLACE, false},
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "&Options...", CMD_OPTIONS, false},

@@ -124,6 +124,7 @@ constexpr Command COMMANDS[] = {
     {CMD_SELECT_ELEMENT, SelectElement},
     {CMD_FIND, FindCommand},
     {CMD_FIND_NEXT, FindNextCommand},
+    {CMD_FIND_PREVIOUS, FindPreviousCommand},
     {CMD_REPLACE, ReplaceCommand},
 
     // Tools and Help menus, and the browser's reload.

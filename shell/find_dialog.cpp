@@ -16,9 +16,10 @@ using namespace platform;
 
 namespace {
 
-// Match case ticked, no direction and no whole-word controls, at every opening.
-constexpr std::uint32_t OPENING_FLAGS = FR_MATCHCASE | FR_HIDEUPDOWN | FR_HIDEWHOLEWORD;
-constexpr std::uint32_t REQUEST_FLAGS = FR_MATCHCASE | FR_FINDNEXT | FR_REPLACE | FR_REPLACEALL | FR_DIALOGTERM;
+// Match case ticked, whole words off and the direction Down, at every opening.
+constexpr std::uint32_t OPENING_FLAGS = FR_MATCHCASE | FR_DOWN;
+constexpr std::uint32_t REQUEST_FLAGS =
+    FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE | FR_FINDNEXT | FR_REPLACE | FR_REPLACEALL | FR_DIALOGTERM;
 
 std::string fieldText(const DialogHost& host, int id) {
     return base::CutDialogValue(host.itemText(id), FIND_TEXT_LENGTH);
@@ -32,6 +33,8 @@ public:
         host.setItemText(resources::IDC_FIND_WHAT, *request_.findWhat);
         if (request_.replaceWith) host.setItemText(resources::IDC_REPLACE_WITH, *request_.replaceWith);
         host.setChecked(resources::IDC_MATCH_CASE, (request_.flags & FR_MATCHCASE) != 0);
+        host.setChecked(resources::IDC_WHOLE_WORD, (request_.flags & FR_WHOLEWORD) != 0);
+        chooseDirection(host, (request_.flags & FR_DOWN) != 0);
         enableButtons(host);
         host.setFocus(resources::IDC_FIND_WHAT);
         host.selectEditText(resources::IDC_FIND_WHAT, 0, static_cast<int>(request_.findWhat->size()));
@@ -43,6 +46,8 @@ public:
         case resources::IDC_REPLACE_WITH:
             if (notification == EN_CHANGE) fieldChanged(host, id);
             return;
+        case resources::IDC_UP:
+        case resources::IDC_DOWN: chooseDirection(host, id == resources::IDC_DOWN); return;
         case resources::IDC_FIND_NEXT: send(host, FR_FINDNEXT); return;
         case resources::IDC_REPLACE: send(host, FR_REPLACE); return;
         case resources::IDC_REPLACE_ALL: send(host, FR_REPLACEALL); return;
@@ -56,6 +61,12 @@ public:
 
 private:
     bool replaces() const { return request_.replaceWith != nullptr; }
+
+    // One of the two directions is chosen.
+    static void chooseDirection(DialogHost& host, bool down) {
+        host.setChecked(resources::IDC_DOWN, down);
+        host.setChecked(resources::IDC_UP, !down);
+    }
 
     // A field takes at most the buffer's length.
     void fieldChanged(DialogHost& host, int id) {
@@ -77,8 +88,10 @@ private:
     void send(DialogHost& host, std::uint32_t action) {
         *request_.findWhat = fieldText(host, resources::IDC_FIND_WHAT);
         if (replaces()) *request_.replaceWith = fieldText(host, resources::IDC_REPLACE_WITH);
-        const bool matchCase = host.isChecked(resources::IDC_MATCH_CASE);
-        request_.flags = (request_.flags & ~REQUEST_FLAGS) | action | (matchCase ? FR_MATCHCASE : 0);
+        const std::uint32_t boxes = (host.isChecked(resources::IDC_MATCH_CASE) ? FR_MATCHCASE : 0) |
+                                    (host.isChecked(resources::IDC_WHOLE_WORD) ? FR_WHOLEWORD : 0) |
+                                    (host.isChecked(resources::IDC_UP) ? 0 : FR_DOWN);
+        request_.flags = (request_.flags & ~REQUEST_FLAGS) | action | boxes;
         base::AppState& s = base::app();
         s.mainWindow->send(s.findReplaceMessage, 0, PackFindReplace(request_));
     }
@@ -93,9 +106,12 @@ FindDialogProc replaceProc(frReplace);
 
 enum class Dialog { Find, Replace };
 
-void startAtSelectionEnd() {
+// A search down starts at the selection's end, one up at its start.
+void startAtSelection() {
     base::AppState& s = base::app();
-    s.searchPos = static_cast<std::uint32_t>(s.editWindow->selection().end);
+    const Selection selection = s.editWindow->selection();
+    s.searchPos = static_cast<std::uint32_t>(selection.end);
+    s.searchBefore = static_cast<std::uint32_t>(selection.start);
 }
 
 std::intptr_t openDialog(Dialog which) {
@@ -108,28 +124,34 @@ std::intptr_t openDialog(Dialog which) {
     return 0;
 }
 
+// The menu's searches use the boxes of the last dialog, and say nothing when there is no match.
+std::intptr_t findAgain(std::uint32_t direction) {
+    base::AppState& s = base::app();
+    if (s.findDialog) return 0;
+    startAtSelection();
+    if (s.findWhat.empty()) return openDialog(Dialog::Find);
+    const FindReplace request{direction | (s.findMatchCase ? FR_MATCHCASE : 0) | (s.findWholeWord ? FR_WHOLEWORD : 0),
+                              &s.findWhat, nullptr};
+    (void)SearchInDirection(*s.editWindow, s.searchPos, request);   // silent when nothing is found
+    return 0;
+}
+
 }   // namespace
 
 std::intptr_t FindCommand(std::intptr_t) {
     if (base::app().findDialog) return 0;
-    startAtSelectionEnd();
+    startAtSelection();
     return openDialog(Dialog::Find);
 }
 
 std::intptr_t ReplaceCommand(std::intptr_t) {
     if (base::app().findDialog) return 0;
-    startAtSelectionEnd();
+    startAtSelection();
     return openDialog(Dialog::Replace);
 }
 
-std::intptr_t FindNextCommand(std::intptr_t) {
-    base::AppState& s = base::app();
-    if (s.findDialog) return 0;
-    startAtSelectionEnd();
-    if (s.findWhat.empty()) return openDialog(Dialog::Find);
-    const FindReplace request{s.findMatchCase ? FR_MATCHCASE : 0, &s.findWhat, nullptr};
-    (void)SearchText(*s.editWindow, s.searchPos, request);   // silent when nothing is found
-    return 0;
-}
+std::intptr_t FindNextCommand(std::intptr_t) { return findAgain(FR_DOWN); }
+
+std::intptr_t FindPreviousCommand(std::intptr_t) { return findAgain(0); }
 
 }   // namespace shell

@@ -1,18 +1,22 @@
-// The search is a forward scan of the text as the control holds it, never a copy of it: byte for
-// byte, or with the letters of both sides folded as the tag case folds them, so offsets stay
-// those of the text and the search text stays as the user typed it. Replace All is one such scan
-// that builds the replaced text once and hands it to the control in one replacement.
+// The search is a scan of the text as the control holds it, never a copy of it, forward or back:
+// byte for byte, or with the letters of both sides folded as the tag case folds them, so offsets
+// stay those of the text and the search text stays as the user typed it. Replace All is one such
+// scan that builds the replaced text once and hands it to the control in one replacement.
 #include "shell/find_replace.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 
 #include "base/app_state.h"
 #include "base/message_boxes.h"
+#include "base/utf8.h"
+#include "base/windows1252.h"
 #include "markup/prompts.h"
 #include "markup/selection.h"
 #include "markup/tag_case.h"
+#include "platform/dialog.h"
 
 namespace shell {
 
@@ -22,8 +26,10 @@ namespace {
 
 bool matchesCase(const FindReplace& request) { return (request.flags & FR_MATCHCASE) != 0; }
 
+bool searchesUp(const FindReplace& request) { return (request.flags & FR_DOWN) == 0; }
+
 SearchRule ruleOf(const EditControl& edit, const FindReplace& request) {
-    return {matchesCase(request), markup::EncodingOf(edit)};
+    return {matchesCase(request), markup::EncodingOf(edit), (request.flags & FR_WHOLEWORD) != 0};
 }
 
 // The dialogs keep their texts as typed; the search compares them, and the replacement goes in,
@@ -42,31 +48,109 @@ std::optional<std::size_t> findExact(std::string_view text, std::string_view wha
     return static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
 }
 
-// Every place whose folded byte is the folded search text's first byte is tried. In UTF-8 a
-// byte after the lead of a Latin-1 letter folds after that lead, so a search text that starts
-// with such a byte tries every byte of that kind.
+// The folded search text, and the bytes a place may start with to be tried: those whose folded
+// byte is the folded search text's first. In UTF-8 a byte after the lead of a Latin-1 letter
+// folds after that lead, so a search text that starts with such a byte tries every byte of that kind.
+class FoldedSearch {
+public:
+    FoldedSearch(std::string_view what, markup::TextEncoding encoding)
+        : folded_(markup::LowerCase(what, encoding)), encoding_(encoding) {
+        const auto first = static_cast<unsigned char>(folded_[0]);
+        const bool followsLead = encoding == markup::TextEncoding::Utf8 && (first & 0xC0) == 0x80;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            starts_[static_cast<std::size_t>(byte)] =
+                followsLead ? (byte & 0xC0) == 0x80 : markup::LowerCaseAt({&c, 1}, 0, encoding) == folded_[0];
+        }
+    }
+    // The whole search text stands folded at `at`, which leaves room for it.
+    bool matchesAt(std::string_view text, std::size_t at) const {
+        if (!starts_[static_cast<unsigned char>(text[at])]) return false;
+        std::size_t same = 0;
+        while (same < folded_.size() && markup::LowerCaseAt(text, at + same, encoding_) == folded_[same]) ++same;
+        return same == folded_.size();
+    }
+
+private:
+    std::string folded_;
+    markup::TextEncoding encoding_;
+    std::array<bool, 256> starts_{};
+};
+
 std::optional<std::size_t> findFolded(std::string_view text, std::string_view what, std::size_t from,
                                       markup::TextEncoding encoding) {
-    const std::string folded = markup::LowerCase(what, encoding);
-    const auto first = static_cast<unsigned char>(folded[0]);
-    const bool followsLead = encoding == markup::TextEncoding::Utf8 && (first & 0xC0) == 0x80;
-    std::array<bool, 256> starts{};
-    for (int byte = 0; byte < 256; ++byte) {
-        const char c = static_cast<char>(byte);
-        starts[static_cast<std::size_t>(byte)] =
-            followsLead ? (byte & 0xC0) == 0x80 : markup::LowerCaseAt({&c, 1}, 0, encoding) == folded[0];
-    }
-    for (std::size_t at = from; text.size() - at >= folded.size(); ++at) {
-        if (!starts[static_cast<unsigned char>(text[at])]) continue;
-        std::size_t same = 0;
-        while (same < folded.size() && markup::LowerCaseAt(text, at + same, encoding) == folded[same]) ++same;
-        if (same == folded.size()) return at;
-    }
+    const FoldedSearch search(what, encoding);
+    for (std::size_t at = from; text.size() - at >= what.size(); ++at)
+        if (search.matchesAt(text, at)) return at;
     return std::nullopt;
+}
+
+// The places from `last` back to the start of the text.
+std::optional<std::size_t> findFoldedBack(std::string_view text, std::string_view what, std::size_t last,
+                                          markup::TextEncoding encoding) {
+    const FoldedSearch search(what, encoding);
+    for (std::size_t at = last + 1; at-- > 0;)
+        if (search.matchesAt(text, at)) return at;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> findExactBack(std::string_view text, std::string_view what, std::size_t last) {
+    const std::size_t at = text.rfind(what, last);
+    if (at == std::string_view::npos) return std::nullopt;
+    return at;
+}
+
+std::optional<std::size_t> findAnywhere(std::string_view text, std::string_view what, std::size_t from,
+                                        const SearchRule& rule) {
+    return rule.matchCase ? findExact(text, what, from) : findFolded(text, what, from, rule.encoding);
+}
+
+std::optional<std::size_t> findAnywhereBack(std::string_view text, std::string_view what, std::size_t last,
+                                            const SearchRule& rule) {
+    return rule.matchCase ? findExactBack(text, what, last) : findFoldedBack(text, what, last, rule.encoding);
+}
+
+// A word's characters: letters of any script, digits and '_'; Latin-1's and the general
+// punctuation's signs and blanks part words, as ASCII's do.
+bool isWordCharacter(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (c < 0xC0) return c == 0xAA || c == 0xB5 || c == 0xBA;
+    if (c == 0xD7 || c == 0xF7) return false;
+    return c < 0x2000 || c > 0x206F;
+}
+
+// The character that starts at `at`, in the page's encoding (a UTF-8 page is valid UTF-8).
+char32_t characterAt(std::string_view text, std::size_t at, markup::TextEncoding encoding) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (encoding == markup::TextEncoding::Ansi) return base::windows1252ToUnicode(lead);
+    const auto length = static_cast<std::size_t>(base::characterLength(text, static_cast<int>(at), true));
+    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) c = c << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+    return c;
+}
+
+// A match of `length` bytes at `at` that no word character touches on either side.
+bool standsAlone(std::string_view text, std::size_t at, std::size_t length, markup::TextEncoding encoding) {
+    if (at > 0) {
+        const std::size_t before = encoding == markup::TextEncoding::Utf8
+                                       ? static_cast<std::size_t>(base::characterStart(text, static_cast<int>(at - 1)))
+                                       : at - 1;
+        if (isWordCharacter(characterAt(text, before, encoding))) return false;
+    }
+    const std::size_t after = at + length;
+    return after >= text.size() || !isWordCharacter(characterAt(text, after, encoding));
 }
 
 void select(EditControl& edit, std::size_t start, std::size_t end) {
     edit.setSelection(static_cast<int>(start), static_cast<int>(end));
+}
+
+// A search down goes on after the match, a search up before it.
+void selectMatch(EditControl& edit, std::uint32_t& searchPos, std::size_t at, std::size_t length) {
+    searchPos = static_cast<std::uint32_t>(at + length);
+    base::app().searchBefore = static_cast<std::uint32_t>(at);
+    select(edit, at, searchPos);
+    base::app().lastFound = base::TextRange{static_cast<std::uint32_t>(at), searchPos};
 }
 
 bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindReplace& request) {
@@ -83,8 +167,8 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
 }
 
 // What Replace All makes of the stretch from the first match to the end of the last one it
-// replaces: the matches replaced left to right, never looking into a replacement, up to the first
-// match whose replacement would take the text past the control's limit.
+// replaces: the matches that end by `end` replaced left to right, never looking into a
+// replacement, up to the first match whose replacement would take the text past the control's limit.
 struct Replaced {
     std::size_t from = 0, to = 0;   // the stretch of the text it replaces
     std::string text;
@@ -93,13 +177,14 @@ struct Replaced {
 };
 
 Replaced replaceMatches(std::string_view text, std::string_view what, std::string_view with, std::size_t first,
-                        const SearchRule& rule, std::size_t limit) {
+                        std::size_t end, const SearchRule& rule, std::size_t limit) {
     Replaced replaced;
     replaced.from = replaced.to = first;
     // Sized once to the stretch when the text does not grow; a growing one grows as it is built.
     if (with.size() <= what.size()) replaced.text.reserve(text.size() - first);
     std::size_t length = text.size();
-    for (std::optional<std::size_t> at = first; at; at = FindInText(text, what, replaced.to, rule)) {
+    for (std::optional<std::size_t> at = first; at && *at + what.size() <= end;
+         at = FindInText(text, what, replaced.to, rule)) {
         const std::size_t next = length - what.size() + with.size();
         if (next > limit && with.size() > what.size()) {
             replaced.everyMatch = false;
@@ -118,7 +203,22 @@ Replaced replaceMatches(std::string_view text, std::string_view what, std::strin
 std::optional<std::size_t> FindInText(std::string_view text, std::string_view what, std::size_t from,
                                       const SearchRule& rule) {
     if (what.empty() || from > text.size() || text.size() - from < what.size()) return std::nullopt;
-    return rule.matchCase ? findExact(text, what, from) : findFolded(text, what, from, rule.encoding);
+    std::optional<std::size_t> at = findAnywhere(text, what, from, rule);
+    if (!rule.wholeWord) return at;
+    while (at && !standsAlone(text, *at, what.size(), rule.encoding))
+        at = text.size() - *at > what.size() ? findAnywhere(text, what, *at + 1, rule) : std::nullopt;
+    return at;
+}
+
+std::optional<std::size_t> FindLastInText(std::string_view text, std::string_view what, std::size_t before,
+                                          const SearchRule& rule) {
+    before = std::min(before, text.size());
+    if (what.empty() || before < what.size()) return std::nullopt;
+    std::optional<std::size_t> at = findAnywhereBack(text, what, before - what.size(), rule);
+    if (!rule.wholeWord) return at;
+    while (at && !standsAlone(text, *at, what.size(), rule.encoding))
+        at = *at > 0 ? findAnywhereBack(text, what, *at - 1, rule) : std::nullopt;
+    return at;
 }
 
 bool SearchText(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
@@ -127,20 +227,34 @@ bool SearchText(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
     std::optional<std::size_t> at;
     edit.readText([&](std::string_view text) { at = FindInText(text, what, searchPos, ruleOf(edit, request)); });
     if (!at) return false;
-    const std::size_t end = *at + what.size();
-    searchPos = static_cast<std::uint32_t>(end);
-    select(edit, *at, end);
-    base::app().lastFound = base::TextRange{static_cast<std::uint32_t>(*at), searchPos};
+    selectMatch(edit, searchPos, *at, what.size());
     return true;
 }
 
+bool SearchTextUp(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
+    if (request.findWhat->empty()) return false;
+    const std::string what = searchTextOf(edit, request);
+    std::optional<std::size_t> at;
+    edit.readText([&](std::string_view text) {
+        at = FindLastInText(text, what, base::app().searchBefore, ruleOf(edit, request));
+    });
+    if (!at) return false;
+    selectMatch(edit, searchPos, *at, what.size());
+    return true;
+}
+
+bool SearchInDirection(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
+    return searchesUp(request) ? SearchTextUp(edit, searchPos, request) : SearchText(edit, searchPos, request);
+}
+
 bool ReplaceNext(EditControl& edit, std::uint32_t& searchPos, const FindReplace& request) {
-    if (!stillSelected(edit, searchPos, request) && !SearchText(edit, searchPos, request)) return false;
+    if (!stillSelected(edit, searchPos, request) && !SearchInDirection(edit, searchPos, request)) return false;
     const Selection match = edit.selection();
     const std::string with = replacementOf(edit, request);
     // A replacement the control refuses leaves the match selected, as a search would.
     if (!edit.replaceSelection(with)) return true;
     searchPos = static_cast<std::uint32_t>(match.start + with.size());
+    base::app().searchBefore = static_cast<std::uint32_t>(match.start);
     base::app().lastFound.reset();
     return true;
 }
@@ -150,10 +264,14 @@ bool ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
     const std::string what = searchTextOf(edit, request);
     const std::string with = replacementOf(edit, request);
     const SearchRule rule = ruleOf(edit, request);
+    const bool up = searchesUp(request);
     std::optional<Replaced> replaced;
     edit.readText([&](std::string_view text) {
-        if (const std::optional<std::size_t> first = FindInText(text, what, searchPos, rule))
-            replaced = replaceMatches(text, what, with, *first, rule, static_cast<std::size_t>(edit.limit()));
+        // Up: every match from the start of the text to searchBefore.
+        const std::size_t end = up ? std::min<std::size_t>(base::app().searchBefore, text.size()) : text.size();
+        const std::optional<std::size_t> first = FindInText(text, what, up ? 0 : searchPos, rule);
+        if (first && *first + what.size() <= end)
+            replaced = replaceMatches(text, what, with, *first, end, rule, static_cast<std::size_t>(edit.limit()));
     });
     if (!replaced) return false;
     base::app().lastFound.reset();
@@ -168,9 +286,10 @@ bool ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
             return true;
         select(edit, caret, caret);
         searchPos = static_cast<std::uint32_t>(caret);
+        base::app().searchBefore = static_cast<std::uint32_t>(replaced->from);
     }
     // The match that did not fit goes to the control, which refuses it with its message.
-    while (!replaced->everyMatch && SearchText(edit, searchPos, request)) {
+    while (!replaced->everyMatch && !up && SearchText(edit, searchPos, request)) {
         const Selection match = edit.selection();
         if (!edit.replaceSelection(with)) break;
         searchPos = static_cast<std::uint32_t>(match.start + with.size());
@@ -178,18 +297,23 @@ bool ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
     return true;
 }
 
+// What a dialog found is brought into view where the dialog does not cover it.
 std::intptr_t FindReplaceNotification(FindReplace& request) {
     base::AppState& s = base::app();
     s.findMatchCase = matchesCase(request);
+    s.findWholeWord = (request.flags & FR_WHOLEWORD) != 0;
     if (request.flags & FR_DIALOGTERM) s.findDialog = nullptr;
-    if (request.flags & FR_FINDNEXT) {
-        if (!SearchText(*s.editWindow, s.searchPos, request)) base::WarnBox("Text not found!", "");
-    }
-    if (request.flags & (FR_REPLACE | FR_REPLACEALL)) {
-        const bool found = (request.flags & FR_REPLACEALL) ? ReplaceAll(*s.editWindow, s.searchPos, request)
-                                                           : ReplaceNext(*s.editWindow, s.searchPos, request);
-        if (!found) base::WarnBox("Text not found!", "");
-    }
+    const auto shown = [&s](bool found) {
+        if (!found) {
+            base::WarnBox("Text not found!", "");
+        } else if (s.findDialog) {
+            s.editWindow->keepSelectionClearOf(s.findDialog->screenArea());
+        }
+    };
+    if (request.flags & FR_FINDNEXT) shown(SearchInDirection(*s.editWindow, s.searchPos, request));
+    if (request.flags & (FR_REPLACE | FR_REPLACEALL))
+        shown((request.flags & FR_REPLACEALL) ? ReplaceAll(*s.editWindow, s.searchPos, request)
+                                              : ReplaceNext(*s.editWindow, s.searchPos, request));
     return 0;
 }
 

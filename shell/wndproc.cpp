@@ -174,7 +174,8 @@ void initMenuPopup(MainWindow& window, int position) {
         for (int c : {CMD_UNDO, CMD_REDO, CMD_CUT, CMD_COPY, CMD_PASTE, CMD_DELETE})
             menu.enableCommand(c, editCommandEnabled(edit, c));
         // The Search submenu opens only from the Edit popup; its items follow the find dialog.
-        for (int c : {CMD_FIND, CMD_FIND_NEXT, CMD_REPLACE}) menu.enableCommand(c, app().findDialog == nullptr);
+        for (int c : {CMD_FIND, CMD_FIND_NEXT, CMD_FIND_PREVIOUS, CMD_REPLACE})
+            menu.enableCommand(c, app().findDialog == nullptr);
     }
 }
 

@@ -59,6 +59,8 @@ public:
     void showItem(int id, bool shown) override;
     void setToolTip(int id, std::string_view text) override;
     void setCaption(std::string_view caption) override { caption_ = caption; }
+    // A place on a screen of the dialog's size in dialog units.
+    base::ScreenRect screenArea() const override { return {0, 0, dialog_.width, dialog_.height}; }
     void setFocus(int id) override { focus_ = id; }
     void selectEditText(int, int, int) override {}
     void listClear(int id) override;

@@ -60,6 +60,9 @@ public:
     void markTags(std::span<const MarkedRange> ranges) override { tagMarks_.assign(ranges.begin(), ranges.end()); }
     // The tag marks as last set, where they were put: they do not follow later edits.
     const std::vector<MarkedRange>& tagMarks() const { return tagMarks_; }
+    // A memory control has no view: it keeps the area it was last asked to keep clear of.
+    void keepSelectionClearOf(const base::ScreenRect& area) override { clearOf_ = area; }
+    const base::ScreenRect& keptClearOf() const { return clearOf_; }
     void setKnownNames(std::string_view names) override { knownNames_ = names; }
     const std::string& knownNames() const { return knownNames_; }
     bool wordWrap() const { return wordWrap_; }
@@ -96,6 +99,7 @@ private:
     bool groupRemembered_ = false;
     int limit_ = 30000;
     bool wordWrap_ = false;
+    base::ScreenRect clearOf_;
     std::string knownNames_;
     std::vector<MarkedRange> tagMarks_;
     base::FontDescription font_;

@@ -492,6 +492,11 @@ void QtDialog::setCaption(std::string_view caption) {
     fitCaption();
 }
 
+base::ScreenRect QtDialog::screenArea() const {
+    const QRect frame = frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
 void QtDialog::setFocus(int id) {
     if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);
 }

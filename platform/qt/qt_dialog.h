@@ -35,6 +35,7 @@ public:
     void showItem(int id, bool shown) override;
     void setToolTip(int id, std::string_view text) override;
     void setCaption(std::string_view caption) override;
+    base::ScreenRect screenArea() const override;
     void setFocus(int id) override;
     void selectEditText(int id, int start, int end) override;
     void listClear(int id) override;

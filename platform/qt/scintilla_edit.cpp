@@ -551,6 +551,40 @@ void ScintillaEdit::markTags(std::span<const MarkedRange> ranges) {
     }
 }
 
+// The selection's first line goes to the middle of the larger stretch of the view above or below
+// the area, or of the other one where the view cannot scroll that far.
+void ScintillaEdit::keepSelectionClearOf(const base::ScreenRect& area) {
+    const QRect covered(area.x, area.y, area.width, area.height);
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const auto line =
+        static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)));
+    const auto lineHeight = static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, line));
+    if (lineHeight <= 0) return;
+    const auto pointAt = [this](long position) {
+        return viewport()->mapToGlobal(QPoint(static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, position)),
+                                              static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, position))));
+    };
+    const auto underArea = [&] {
+        const QPoint from = pointAt(start), to = pointAt(end);
+        return QRect(from, QPoint(std::max(from.x(), to.x()), from.y() + lineHeight - 1)).intersects(covered);
+    };
+    if (!underArea()) return;
+    const QRect view(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size());
+    const int rows = view.height() / lineHeight;
+    const int rowsAbove = std::clamp((covered.top() - view.top()) / lineHeight, 0, rows);
+    const int rowsBelow = std::clamp((view.bottom() - covered.bottom()) / lineHeight, 0, rows);
+    const int above = rowsAbove / 2, below = rows - rowsBelow + rowsBelow / 2;
+    const long shownLine = SendScintilla(SCI_VISIBLEFROMDOCLINE, line);
+    for (const auto& [room, row] :
+         {rowsAbove >= rowsBelow ? std::pair{rowsAbove, above} : std::pair{rowsBelow, below},
+          rowsAbove >= rowsBelow ? std::pair{rowsBelow, below} : std::pair{rowsAbove, above}}) {
+        if (room <= 0) continue;
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, shownLine - row)));
+        if (!underArea()) return;
+    }
+}
+
 void ScintillaEdit::setWordWrap(bool on) {
     setWrapMode(on ? WrapWord : WrapNone);
     SendScintilla(SCI_SETHSCROLLBAR, static_cast<unsigned long>(!on));

@@ -108,6 +108,7 @@ public:
     void markTags(std::span<const MarkedRange> ranges) override;
     // The indicator that shows the mark, for tests.
     int tagIndicator(TagMark mark) const { return mark == TagMark::Matched ? matchedIndicator_ : unmatchedIndicator_; }
+    void keepSelectionClearOf(const base::ScreenRect& area) override;
     void setKnownNames(std::string_view names) override;
     void setFont(const base::FontDescription& font) override;
     void setListener(EditListener* listener) override { listener_ = listener; }

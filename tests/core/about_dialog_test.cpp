@@ -191,6 +191,7 @@ public:
     void showItem(int, bool) override {}
     void setToolTip(int, std::string_view) override {}
     void setCaption(std::string_view) override {}
+    base::ScreenRect screenArea() const override { return {}; }
     void setFocus(int) override {}
     void selectEditText(int, int, int) override {}
     void listClear(int) override {}

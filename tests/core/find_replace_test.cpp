@@ -42,7 +42,7 @@ struct Case {
     std::string_view what;
     bool matchCase;
     std::string_view with;
-    std::vector<int> presses;
+    std::vector<int> presses;   // buttons pressed, boxes and directions clicked, in order
     std::string_view after;
     int notFound = 0;   // "Text not found!" boxes
 };
@@ -51,7 +51,12 @@ void check(const Case& c) {
     SCOPED_TRACE(c.rule);
     Harness h(c.before);
     HeadlessDialog& dialog = fill(h, c.command, c.what, c.matchCase, c.with);
-    for (int button : c.presses) dialog.press(button);
+    for (int control : c.presses) {
+        if (control == IDC_WHOLE_WORD || control == IDC_UP || control == IDC_DOWN)
+            dialog.click(control);
+        else
+            dialog.press(control);
+    }
     EXPECT_EQ(h.editState(), c.after);
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>(c.notFound, NOT_FOUND));
 }
@@ -186,7 +191,7 @@ TEST(ReplaceDialog, ReplaceAllStopsAtTheControlsLimitKeepingWhatFitted) {
     EXPECT_EQ(h.text(), "aaaaaaaaaa");
 }
 
-TEST(FindDialog, OpensWithTheKeptTextsAndMatchCaseTicked) {
+TEST(FindDialog, OpensWithTheKeptTextsMatchCaseTickedAndDown) {
     Harness h("|Abc abc");
     HeadlessDialog& first = fill(h, base::CMD_FIND, "ABC", false);
     EXPECT_EQ(first.caption(), "Find");
@@ -196,12 +201,17 @@ TEST(FindDialog, OpensWithTheKeptTextsAndMatchCaseTicked) {
     EXPECT_EQ(base::app().findWhat, "ABC");   // as typed, not lower-cased by the search
 
     HeadlessDialog& replace = fill(h, base::CMD_REPLACE, "ABC", false, "x");
+    replace.click(IDC_WHOLE_WORD);
+    replace.click(IDC_UP);
     replace.press(platform::IDCANCEL);
     HeadlessDialog& again = openDialog(h, base::CMD_REPLACE);
     EXPECT_EQ(again.caption(), "Replace");
     EXPECT_EQ(again.control(IDC_FIND_WHAT).text, "ABC");
     EXPECT_EQ(again.control(IDC_REPLACE_WITH).text, "x");
     EXPECT_TRUE(again.control(IDC_MATCH_CASE).checked);
+    EXPECT_FALSE(again.control(IDC_WHOLE_WORD).checked);   // whole words off and Down, at every opening
+    EXPECT_TRUE(again.control(IDC_DOWN).checked);
+    EXPECT_FALSE(again.control(IDC_UP).checked);
 }
 
 TEST(FindDialog, FieldsTakeAtMost255BytesAndKeepCharactersWhole) {
@@ -285,6 +295,102 @@ TEST(FindNextCommand, MatchesCaseAsTheLastDialogDid) {
     h.setEditState("|Abc abc");
     h.command(base::CMD_FIND_NEXT);
     EXPECT_EQ(h.editState(), "[Abc] abc");
+}
+
+// The desktop find dialog's two further controls: whole words only, and the direction.
+TEST(FindDialog, WholeWordsAndTheDirectionUp) {
+    constexpr int WHOLE = IDC_WHOLE_WORD, UP = IDC_UP, DOWN = IDC_DOWN;
+    const Case cases[] = {
+        {"whole words: a word that holds the text is passed over",
+         "|concat cat",
+         FIND,
+         "cat",
+         true,
+         {},
+         {WHOLE, NEXT},
+         "concat [cat]"},
+        {"a digit or '_' joins a word", "|cat_ cat1 cat", FIND, "cat", true, {}, {WHOLE, NEXT}, "cat_ cat1 [cat]"},
+        {"signs part words", "|(cat)", FIND, "cat", true, {}, {WHOLE, NEXT}, "([cat])"},
+        {"a letter beyond ASCII joins a word",
+         "|cat\xC3\xA9 cat",
+         FIND,
+         "cat",
+         true,
+         {},
+         {WHOLE, NEXT},
+         "cat\xC3\xA9 [cat]"},
+        {"as a Windows-1252 letter does",
+         "|\xE9"
+         "cat cat",
+         FIND,
+         "cat",
+         true,
+         {},
+         {WHOLE, NEXT},
+         "\xE9"
+         "cat [cat]"},
+        {"a no-break space or a dash parts words",
+         "|\xC2\xA0"
+         "cat\xE2\x80\x94",
+         FIND,
+         "cat",
+         true,
+         {},
+         {WHOLE, NEXT},
+         "\xC2\xA0[cat]\xE2\x80\x94"},
+        {"no whole word at all", "|concatenate", FIND, "cat", true, {}, {WHOLE, NEXT}, "|concatenate", 1},
+        {"up: the match before the selection", "ab ab [ab] ab", FIND, "ab", true, {}, {UP, NEXT}, "ab [ab] ab ab"},
+        {"and on up from each match", "ab ab [ab] ab", FIND, "ab", true, {}, {UP, NEXT, NEXT}, "[ab] ab ab ab"},
+        {"no wrap-around past the first match", "ab |x", FIND, "ab", true, {}, {UP, NEXT, NEXT}, "[ab] x", 1},
+        {"up, then down again from that match",
+         "ab ab |ab",
+         FIND,
+         "ab",
+         true,
+         {},
+         {UP, NEXT, NEXT, DOWN, NEXT},
+         "ab [ab] ab"},
+        {"up with Match case cleared", "AB ab |x", FIND, "ab", false, {}, {UP, NEXT, NEXT}, "[AB] ab x"},
+        {"up and whole words", "cat concat |x", FIND, "cat", true, {}, {WHOLE, UP, NEXT}, "[cat] concat x"},
+        {"Replace up: the match before the caret", "a a |a", REPLACE, "a", true, "b", {UP, ONE, ONE}, "b| b a"},
+        {"Replace All up: every match before the selection",
+         "a a [a] a",
+         REPLACE,
+         "a",
+         true,
+         "b",
+         {UP, ALL},
+         "b b| a a"},
+        {"Replace All with whole words",
+         "|cat concat cat",
+         REPLACE,
+         "cat",
+         true,
+         "dog",
+         {WHOLE, ALL},
+         "dog concat dog|"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(FindPreviousCommand, SearchesUpSilentlyWithTheLastDialogsBoxes) {
+    Harness h("ab ab [ab]");
+    base::app().findWhat = "ab";
+    h.command(base::CMD_FIND_PREVIOUS);
+    EXPECT_EQ(h.editState(), "ab [ab] ab");
+    h.command(base::CMD_FIND_PREVIOUS);
+    h.command(base::CMD_FIND_PREVIOUS);   // nothing before the first: no message
+    EXPECT_EQ(h.editState(), "[ab] ab ab");
+    h.command(base::CMD_FIND_NEXT);
+    EXPECT_EQ(h.editState(), "ab [ab] ab");
+    EXPECT_TRUE(h.messageTexts().empty());
+
+    HeadlessDialog& dialog = fill(h, base::CMD_FIND, "cat", true);
+    dialog.click(IDC_WHOLE_WORD);
+    dialog.press(platform::IDCANCEL);
+    h.setEditState("cat concat |x");
+    h.command(base::CMD_FIND_PREVIOUS);
+    EXPECT_EQ(h.editState(), "[cat] concat x");
 }
 
 }   // namespace

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -238,4 +239,58 @@ TEST_F(FindPrintWindowTest, CancelWhileTheNotFoundBoxIsOpenClosesTheDialogAfterT
     EXPECT_TRUE(kept.isNull());
     EXPECT_EQ(base::app().findDialog, nullptr);
     EXPECT_TRUE(searchItemsEnabled());
+}
+
+// The desktop find dialog's further controls on the real dialog: whole words only, and Up.
+TEST_F(FindPrintWindowTest, WholeWordsAndUpOnTheRealDialog) {
+    window->edit()->setText("cat concat cat");
+    window->edit()->setSelection(14, 14);
+    window->actionFor(base::CMD_FIND)->trigger();
+    QDialog* find = dialogsNamed("FindDlgBox").front();
+    auto* whole = static_cast<QCheckBox*>(control(find, resources::IDC_WHOLE_WORD));
+    auto* up = static_cast<QRadioButton*>(control(find, resources::IDC_UP));
+    auto* down = static_cast<QRadioButton*>(control(find, resources::IDC_DOWN));
+    EXPECT_EQ(whole->text(), "Match &whole word only");
+    EXPECT_EQ(whole->accessibleName(), "Match whole word only");
+    EXPECT_FALSE(whole->isChecked());
+    EXPECT_TRUE(down->isChecked());
+    EXPECT_EQ(up->accessibleName(), "Up");
+    type(find, resources::IDC_FIND_WHAT, "cat");
+    whole->click();
+    up->click();
+    EXPECT_FALSE(down->isChecked());
+    click(find, resources::IDC_FIND_NEXT);
+    EXPECT_EQ(state(), "cat concat [cat]");
+    click(find, resources::IDC_FIND_NEXT);
+    EXPECT_EQ(state(), "[cat] concat cat");
+    click(find, platform::IDCANCEL);
+}
+
+// A match the dialog would cover is scrolled to where the dialog leaves it in view.
+TEST_F(FindPrintWindowTest, AMatchIsScrolledClearOfTheDialog) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += i == 200 ? "<P>needle</P>\r\n" : "<P>line</P>\r\n";
+    window->edit()->setText(text);
+    window->actionFor(base::CMD_FIND)->trigger();
+    QDialog* find = dialogsNamed("FindDlgBox").front();
+    auto* edit = static_cast<platform::qt::ScintillaEdit*>(editor());
+    const QRect view(edit->viewport()->mapToGlobal(QPoint(0, 0)), edit->viewport()->size());
+    for (const int top : {view.center().y() - find->height() / 2, view.top() + 10, view.bottom() - find->height()}) {
+        SCOPED_TRACE(top);
+        find->move(view.left() + 20, top);
+        QApplication::processEvents();
+        window->edit()->setSelection(0, 0);
+        base::app().searchPos = 0;
+        type(find, resources::IDC_FIND_WHAT, "needle");
+        click(find, resources::IDC_FIND_NEXT);
+        const long start = edit->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+        const QPoint at = edit->viewport()->mapToGlobal(
+            QPoint(static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, start)),
+                   static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start))));
+        const int height = static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 200UL));
+        const QRect match(at, QSize(6 * height, height));
+        EXPECT_TRUE(view.contains(match));
+        EXPECT_FALSE(match.intersects(find->frameGeometry()));
+    }
+    click(find, platform::IDCANCEL);
 }
