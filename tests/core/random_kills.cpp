@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace testing_support {
 namespace {
 
@@ -18,9 +21,16 @@ pid_t inChild(const std::function<int()>& save) {
 
 RandomKills::RandomKills(std::function<int()> save)
     : save_(std::move(save)), seed_(std::random_device{}()), random_(seed_) {
-    const auto started = std::chrono::steady_clock::now();
-    ::waitpid(inChild(save_), nullptr, 0);
-    saveTime_ = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    // The median of a few, so that one save slowed by a busy machine does not set the spread.
+    std::vector<std::chrono::microseconds> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        ::waitpid(inChild(save_), nullptr, 0);
+        times.push_back(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started));
+    }
+    std::nth_element(times.begin(), times.begin() + 2, times.end());
+    saveTime_ = times[2];
 }
 
 void RandomKills::killOne() {

@@ -11,7 +11,7 @@ namespace testing_support {
 
 class RandomKills {
 public:
-    // Times one whole save, which the first run of the test may then start from.
+    // Times whole saves, which the first run of the test may then start from.
     explicit RandomKills(std::function<int()> save);
     // One save in a child, killed at its random moment and waited for.
     void killOne();

@@ -24,6 +24,7 @@
 #include "resources/options_template.h"
 #include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
+#include "tests/core/planted_copies.h"
 #include "tests/core/scoped_environment.h"
 
 namespace {
@@ -48,33 +49,14 @@ protected:
         if (names.size() != 1) return std::nullopt;
         return document::ParseRecoveryCopy(readFile(folder() + "/" + *names.begin()));
     }
-    // A copy left by an editor that no longer runs (a child that has exited), or by the given one.
-    std::string plant(document::RecoveryCopy copy, std::optional<base::ProcessStamp> writer = std::nullopt,
+    // A copy left by an editor that no longer runs, or by the given one.
+    std::string plant(const document::RecoveryCopy& copy, std::optional<base::ProcessStamp> writer = std::nullopt,
                       const std::string& name = "planted.recovery") {
-        copy.writer = writer ? *writer : deadEditor();
-        std::filesystem::create_directories(folder());
-        std::filesystem::permissions(state.file("marquill"), std::filesystem::perms::owner_all);
-        std::filesystem::permissions(folder(), std::filesystem::perms::owner_all);
-        const std::string file = folder() + "/" + name;
-        EXPECT_TRUE(base::ReplaceFile(file, document::EncodeRecoveryCopy(copy), base::NewFile::Private));
-        return file;
+        return plantCopy(state.path().string(), copy, writer, name);
     }
-    static base::ProcessStamp deadEditor() {
-        const pid_t child = ::fork();
-        if (child == 0) ::_exit(0);
-        ::waitpid(child, nullptr, 0);
-        return {child, 1};
-    }
-    // The page on disk, and a copy of changes to it made at CHANGED_AT, as its editor read it.
-    document::RecoveryCopy changesTo(const std::string& page, std::string_view text = "recovered\r\ntext") const {
-        const base::FileGlance glance = base::GlanceAt(page);
-        return {page,
-                std::string(text),
-                base::LineEnds::Lf,
-                false,
-                CHANGED_AT,
-                {},
-                glance.kind == base::FileKind::Regular ? std::optional(glance.look) : std::nullopt};
+    // Changes to the page made at CHANGED_AT.
+    static document::RecoveryCopy changesTo(const std::string& page, std::string_view text = "recovered\r\ntext") {
+        return testing_support::changesTo(page, text, CHANGED_AT);
     }
     static std::string question(std::string_view title, bool changedOnDisk = false) {
         return document::RecoveryQuestion(title, CHANGED_AT, changedOnDisk);
