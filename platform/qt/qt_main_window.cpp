@@ -465,7 +465,7 @@ void QtMainWindow::showStatusBar(bool on) { status_->setVisible(on); }
 
 void QtMainWindow::setStatusLine(const StatusLine& line) { status_->setLine(line); }
 
-void QtMainWindow::showStatusNote(std::string_view note) { status_->showMessage(toQString(note), STATUS_NOTE_MS); }
+void QtMainWindow::showStatusNote(std::string_view note) { status_->showNote(toQString(note), STATUS_NOTE_MS); }
 
 void QtMainWindow::showLineNumbers(bool on) {
     if (edit_) edit_->showLineNumbers(on);

@@ -51,6 +51,15 @@ StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
         labels_[i]->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1String(labels[i].second)) + 12);
         addPermanentWidget(labels_[i]);
     }
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            for (QLabel* label : labels_) label->show();
+    });
+}
+
+void StatusLabels::showNote(const QString& note, int milliseconds) {
+    for (QLabel* label : labels_) label->hide();
+    showMessage(note, milliseconds);
 }
 
 void StatusLabels::setLine(const StatusLine& line) {

@@ -17,6 +17,8 @@ class StatusLabels final : public QStatusBar {
 public:
     explicit StatusLabels(QWidget* parent);
     void setLine(const StatusLine& line);
+    // A passing note across the whole bar: the labels make room for it until it goes.
+    void showNote(const QString& note, int milliseconds);
 
 private:
     QLabel* path_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -177,7 +178,13 @@ TEST(BrowserWindow, ARelayThatCannotStartLeavesANoteInTheStatusBar) {
         window.actionFor(base::CMD_TEST_PAGE)->trigger();
         auto* bar = window.findChild<QStatusBar*>("statusBar");
         ASSERT_TRUE(bar);
-        EXPECT_EQ(bar->currentMessage(), "Reload upon save is off for this page: the browser relay could not start");
+        const QString note = "Reload upon save is off for this page: the browser relay could not start";
+        EXPECT_EQ(bar->currentMessage(), note);
+        // Across the whole bar, the labels out of its way, so the note is read whole.
+        EXPECT_FALSE(bar->findChild<QLabel*>("statusPosition")->isVisible());
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(note), bar->width());
+        bar->clearMessage();
+        EXPECT_TRUE(bar->findChild<QLabel*>("statusPosition")->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(machine.dir.file("started")); }, 5000));
     }
     gui_support::takePendingQuit();
