@@ -95,10 +95,10 @@ std::optional<markup::HeadingRange> DialogPrompts::headingRange() {
 }
 
 // Any result but Cancel goes on, as the table is then made with the options as they stand.
-std::optional<markup::TableHeadings> DialogPrompts::tableHeadings() {
+std::optional<markup::TableOptions> DialogPrompts::tableOptions() {
     TableInsertDlgProc procedure;
     if (platform::ui().runDialog(resources::TableInsertDlgBox, procedure) == 0) return std::nullopt;
-    return procedure.headings();
+    return procedure.options();
 }
 
 DialogPrompts& dialogPrompts() {

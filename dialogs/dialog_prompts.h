@@ -18,7 +18,7 @@ public:
     std::optional<markup::TableParameters> table(const markup::TableParameters& initial) override;
     void ownerDetails(const std::function<void(const markup::OwnerDetails&)>& insert) override;
     std::optional<markup::HeadingRange> headingRange() override;
-    std::optional<markup::TableHeadings> tableHeadings() override;
+    std::optional<markup::TableOptions> tableOptions() override;
 };
 
 // The program's one instance.

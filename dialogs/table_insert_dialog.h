@@ -1,4 +1,4 @@
-// The heading options of a table made from a delimited file.
+// The options of a table made from a delimited file.
 #pragma once
 
 #include "markup/prompts.h"
@@ -6,15 +6,16 @@
 
 namespace dialogs {
 
-// "TableInsertDlgBox": check boxes 103 (first row) and 104 (first column), both off at opening.
+// "TableInsertDlgBox": check boxes 103 (first row) and 104 (first column), both off at opening,
+// and 105 (cells hold plain text), on at opening.
 class TableInsertDlgProc final : public platform::DialogProc {
 public:
     void onInit(platform::DialogHost& host) override;
     void onCommand(platform::DialogHost& host, int id, int notification) override;
-    const markup::TableHeadings& headings() const { return headings_; }
+    const markup::TableOptions& options() const { return options_; }
 
 private:
-    markup::TableHeadings headings_;
+    markup::TableOptions options_;
 };
 
 }   // namespace dialogs

@@ -30,12 +30,27 @@ RowPieces rowPieces(const TableTags& t, bool rowHeadings, bool columnHeadings) {
 
 bool lineEndByte(char c) { return c == '\r' || c == '\n'; }
 
+// A stretch of a cell: markup as it is, plain text with '&', '<' and '>' as references.
+void appendCell(std::string& out, std::string_view piece, CellText cells) {
+    if (cells == CellText::Markup) {
+        out.append(piece);
+        return;
+    }
+    for (std::size_t at = 0; at < piece.size();) {
+        const std::size_t special = std::min(piece.find_first_of("&<>", at), piece.size());
+        out.append(piece.substr(at, special - at));
+        if (special == piece.size()) return;
+        out.append(piece[special] == '&' ? "&amp;" : piece[special] == '<' ? "&lt;" : "&gt;");
+        at = special + 1;
+    }
+}
+
 // From after the opening quote to after the closing one, or to the end of the text when there is
 // none; "" stands for one quote.
-std::size_t quotedField(std::string& out, std::string_view text, std::size_t at) {
+std::size_t quotedField(std::string& out, std::string_view text, std::size_t at, CellText cells) {
     for (;;) {
         const std::size_t quote = std::min(text.find('"', at), text.size());
-        out.append(text.substr(at, quote - at));
+        appendCell(out, text.substr(at, quote - at), cells);
         if (quote == text.size()) return quote;
         if (quote + 1 == text.size() || text[quote + 1] != '"') return quote + 1;
         out += '"';
@@ -57,9 +72,10 @@ bool lastLineEnded(std::string_view text, std::size_t at) {
 class TableWriter {
 public:
     TableWriter(std::string_view text, char delimiter, bool firstRowHeadings, bool firstColumnHeadings,
-                const TableTags& tags)
+                const TableTags& tags, CellText cells)
         : text_(text),
           delimiter_(delimiter),
+          cells_(cells),
           table_(tags[TABLE] + LINE_END),
           tableEnd_(tags[TABLE_END]),
           firstRow_(rowPieces(tags, firstRowHeadings, firstColumnHeadings)),
@@ -76,9 +92,9 @@ public:
         for (std::size_t at = 0;;) {
             // In comma mode a field that begins with a double quote is a quoted field.
             if (delimiter_ == COMMA_DELIMITER && at < text.size() && text[at] == '"')
-                at = quotedField(out, text, at + 1);
+                at = quotedField(out, text, at + 1, cells_);
             const std::size_t stop = runEnd(at);
-            out.append(text.substr(at, stop - at));
+            appendCell(out, text.substr(at, stop - at), cells_);
             if (stop == text.size()) break;
             if (text[stop] == delimiter_) {
                 at = stop + 1;
@@ -106,6 +122,7 @@ private:
 
     std::string_view text_;
     char delimiter_;
+    CellText cells_;
     std::string table_, tableEnd_;
     RowPieces firstRow_, laterRows_;
 };
@@ -113,8 +130,8 @@ private:
 }   // namespace
 
 std::string DelimitedToTable(std::string_view text, char delimiter, bool firstRowHeadings, bool firstColumnHeadings,
-                             const TableTags& tags) {
-    return TableWriter(text, delimiter, firstRowHeadings, firstColumnHeadings, tags).write();
+                             const TableTags& tags, CellText cells) {
+    return TableWriter(text, delimiter, firstRowHeadings, firstColumnHeadings, tags, cells).write();
 }
 
 }   // namespace document

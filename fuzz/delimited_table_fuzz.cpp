@@ -1,5 +1,5 @@
 // Delimited text to table: its one pass against fields split out first and the table written
-// from them, with tag texts of every length.
+// from them, with tag texts of every length, cells plain or markup.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -57,8 +57,15 @@ Rows split(std::string_view text, char delimiter, bool& endMark) {
     return rows;
 }
 
+// A plain cell's text as the table shows it.
+std::string asPlain(const std::string& field) {
+    std::string out;
+    for (char c : field) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    return out;
+}
+
 std::string expectedTable(std::string_view text, char delimiter, bool firstRow, bool firstColumn,
-                          const document::TableTags& t) {
+                          const document::TableTags& t, document::CellText cells) {
     bool endMark = false;
     const Rows rows = split(text, delimiter, endMark);
     std::string out = t[0] + "\r\n";
@@ -66,7 +73,9 @@ std::string expectedTable(std::string_view text, char delimiter, bool firstRow, 
         out += t[2];
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const bool heading = (r == 0 && firstRow) || (c == 0 && firstColumn);
-            out += (heading ? t[4] : t[6]) + rows[r][c] + (heading ? t[5] : t[7]);
+            const std::string& field = rows[r][c];
+            out += (heading ? t[4] : t[6]) + (cells == document::CellText::Plain ? asPlain(field) : field) +
+                   (heading ? t[5] : t[7]);
         }
         out += t[3] + "\r\n";
     }
@@ -84,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < tags.size(); ++i) tags[i] = std::string(input.byte() % 41, static_cast<char>('A' + i));
     const std::string_view text = input.rest().substr(0, 32000);
     const bool firstRow = (options & 2) != 0, firstColumn = (options & 4) != 0;
-    if (document::DelimitedToTable(text, delimiter, firstRow, firstColumn, tags) !=
-        expectedTable(text, delimiter, firstRow, firstColumn, tags))
+    const auto cells = (options & 8) != 0 ? document::CellText::Plain : document::CellText::Markup;
+    if (document::DelimitedToTable(text, delimiter, firstRow, firstColumn, tags, cells) !=
+        expectedTable(text, delimiter, firstRow, firstColumn, tags, cells))
         std::abort();
     return 0;
 }

@@ -27,7 +27,7 @@ document::TableTags CasedTableTags() {
 }
 
 bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter, bool firstRowHeadings,
-                         bool firstColumnHeadings) {
+                         bool firstColumnHeadings, document::CellText cells) {
     const auto bytes = document::ReadDocumentFile(path);
     if (!bytes) return false;
     const std::int64_t together = static_cast<std::int64_t>(bytes->size()) + edit.length();
@@ -38,7 +38,7 @@ bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, c
     const SelectionSpan selection = GetSelectionSpan(edit);
     SetSelection(edit, selection.start, selection.start);
     const std::string table =
-        document::DelimitedToTable(*bytes, delimiter, firstRowHeadings, firstColumnHeadings, CasedTableTags());
+        document::DelimitedToTable(*bytes, delimiter, firstRowHeadings, firstColumnHeadings, CasedTableTags(), cells);
     if (ReplaceSelection(edit, table) == Outcome::Refused) {
         SetSelection(edit, selection.start, selection.end);
         return false;
@@ -47,9 +47,9 @@ bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, c
 }
 
 bool InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter) {
-    const auto headings = prompts().tableHeadings();
-    if (!headings) return true;
-    return InsertTableFromFile(edit, path, delimiter, headings->firstRow, headings->firstColumn);
+    const auto options = prompts().tableOptions();
+    if (!options) return true;
+    return InsertTableFromFile(edit, path, delimiter, options->firstRow, options->firstColumn, options->cells);
 }
 
 Outcome DelimitedTableCommand(platform::EditControl& edit, char delimiter) {

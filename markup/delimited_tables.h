@@ -15,9 +15,11 @@ document::TableTags CasedTableTags();
 // unselected. False when the file could not be read or the table did not go in (the size message
 // when the file and the document together pass the size rule); the document is then unchanged.
 [[nodiscard]] bool InsertTableFromFile(platform::EditControl& edit, const std::string& path, char delimiter,
-                                       bool firstRowHeadings, bool firstColumnHeadings);
+                                       bool firstRowHeadings, bool firstColumnHeadings,
+                                       document::CellText cells = document::CellText::Markup);
 
-// Asks which cells are headings, then InsertTableFromFile. Cancel inserts nothing and gives true.
+// Asks which cells are headings and what they hold, then InsertTableFromFile. Cancel inserts
+// nothing and gives true.
 [[nodiscard]] bool InsertDelimitedTable(platform::EditControl& edit, const std::string& path, char delimiter);
 
 // Commands 868 and 869: the file is chosen in the open dialog, starting in the OpenPath folder

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/delimited_table.h"
 #include "platform/edit_control.h"
 
 namespace markup {
@@ -37,9 +38,11 @@ struct RuleSize {
 struct HeadingRange {
     std::uint16_t from = 1, to = 6;
 };
-// Which cells of a table made from a file are heading cells.
-struct TableHeadings {
+// How a table is made from a file: which cells are heading cells, and whether the cells hold
+// plain text or markup.
+struct TableOptions {
     bool firstRow = false, firstColumn = false;
+    document::CellText cells = document::CellText::Plain;
 };
 
 // The link dialog asks for a target (history list HREF), the name dialog for a name (NAME).
@@ -89,8 +92,9 @@ public:
     virtual void ownerDetails(const std::function<void(const OwnerDetails&)>& insert) = 0;
     // All levels, or the first and last level typed (unsigned, 0 when no number); nothing on Cancel.
     virtual std::optional<HeadingRange> headingRange() = 0;
-    // The heading options of a table made from a delimited file, both off at first; nothing on Cancel.
-    virtual std::optional<TableHeadings> tableHeadings() = 0;
+    // The options of a table made from a delimited file: headings off and plain cells at first;
+    // nothing on Cancel.
+    virtual std::optional<TableOptions> tableOptions() = 0;
 };
 
 Prompts& prompts();

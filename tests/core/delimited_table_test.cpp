@@ -142,6 +142,52 @@ TEST(DelimitedToTable, FieldsOfEveryLength) {
     }
 }
 
+// Plain cells show as written: '&', '<' and '>' become references; markup cells are copied.
+TEST(DelimitedToTable, PlainCellsEscapeWhatLooksLikeMarkup) {
+    struct Case {
+        std::string_view rule;
+        char delimiter;
+        document::CellText cells;
+        std::string text, after;
+    };
+    using document::CellText;
+    const Case cases[] = {
+        {"plain: a comment holding a tag", '\t', CellText::Plain, "# <tab> separated\tx&y\r\n",
+         rows("<TR><TD># &lt;tab&gt; separated</TD><TD>x&amp;y</TD></TR>\r\n")},
+        {"plain: an entity is shown, not read", ',', CellText::Plain, "&amp;,1>0\r\n",
+         rows("<TR><TD>&amp;amp;</TD><TD>1&gt;0</TD></TR>\r\n")},
+        {"plain: inside a quoted field too", ',', CellText::Plain, "\"<B>, \"\"x\"\"\",z\r\n",
+         rows("<TR><TD>&lt;B&gt;, \"x\"</TD><TD>z</TD></TR>\r\n")},
+        {"markup: copied as it is", ',', CellText::Markup, "<B>x</B>,a&b\r\n",
+         rows("<TR><TD><B>x</B></TD><TD>a&b</TD></TR>\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(document::DelimitedToTable(c.text, c.delimiter, false, false, UPPER, c.cells), c.after);
+    }
+}
+
+TEST(DelimitedTableCommand, CellsHoldPlainTextUnlessTheBoxIsCleared) {
+    TempDir files;
+    writeFile(files.file("data.txt"), "<tab>\ta&b\r\n");
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "cleared" : "as it opens");
+        Harness h("|");
+        h.platform.fileAnswers = {chose(files.file("data.txt"))};
+        bool tickedAtOpening = false;
+        h.platform.dialogScripts.push_back([&](HeadlessDialog& d) {
+            tickedAtOpening = d.control(105).checked;
+            EXPECT_EQ(d.control(105).control->text, std::string("&Cells hold plain text"));
+            if (cleared) d.click(105);
+            d.press(platform::IDOK);
+        });
+        h.command(base::CMD_INSERT_TAB_DELIMITED_TABLE);
+        EXPECT_TRUE(tickedAtOpening);
+        EXPECT_EQ(h.text(), cleared ? rows("<TR><TD><tab></TD><TD>a&b</TD></TR>\r\n")
+                                    : rows("<TR><TD>&lt;tab&gt;</TD><TD>a&amp;b</TD></TR>\r\n"));
+    }
+}
+
 TEST(DelimitedTableCommand, InsertsAtTheStartOfTheSelection) {
     TempDir files;
     writeFile(files.file("data.csv"), AB_CD);
