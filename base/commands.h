@@ -34,6 +34,7 @@ inline constexpr int CMD_REPLACE = 32;
 inline constexpr int CMD_OPTIONS = 271;
 inline constexpr int CMD_GO_TO_MATCHING_TAG = 281;   // the caret into the partner of the tag it is on
 inline constexpr int CMD_SELECT_ELEMENT = 282;       // the element at the caret, then its parent
+inline constexpr int CMD_COMPLETE_NAME = 283;        // the names that fit at the caret, as a list
 
 // HTML menu.
 inline constexpr int CMD_ANCHOR_HREF = 501;

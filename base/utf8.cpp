@@ -52,6 +52,16 @@ int characterLength(std::string_view text, int offset, bool utf8) {
     return n == 0 ? 1 : n;
 }
 
+char32_t characterAt(std::string_view text, int offset, int length) {
+    const auto b = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(text[offset + k])); };
+    switch (length) {
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    default: return b(0);
+    }
+}
+
 int characterStart(std::string_view text, int offset) {
     const auto continues = [&](int i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
     if (offset <= 0 || offset >= static_cast<int>(text.size())) return offset;

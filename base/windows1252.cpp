@@ -32,15 +32,6 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-char32_t decodeSequence(std::string_view s, int i, int n) {
-    const auto b = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
-    switch (n) {
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    }
-}
-
 }   // namespace
 
 char32_t windows1252ToUnicode(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? HIGH[byte - 0x80] : byte; }
@@ -68,7 +59,7 @@ std::string windows1252FromUtf8(std::string_view utf8, Unmappable unmappable) {
             out += utf8[i++];
             continue;
         }
-        const char32_t c = decodeSequence(utf8, i, n);
+        const char32_t c = characterAt(utf8, i, n);
         const int byte = unicodeToWindows1252(c);
         if (byte >= 0)
             out += static_cast<char>(byte);

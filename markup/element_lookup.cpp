@@ -26,6 +26,12 @@ std::uint32_t ElementTree::elementAt(std::uint32_t offset) const {
     return after == runs_.begin() ? NONE : (after - 1)->element;
 }
 
+bool ElementTree::insideLiteral(std::uint32_t offset) const {
+    const auto after = std::upper_bound(literals_.begin(), literals_.end(), offset,
+                                        [](std::uint32_t at, const base::TextRange& r) { return at < r.start; });
+    return after != literals_.begin() && (after - 1)->start < offset && offset < (after - 1)->end;
+}
+
 base::TextRange ElementTree::rangeOf(std::uint32_t element) const {
     const TreeElement& e = elements_[element];
     const std::uint32_t end = e.endTag == NONE ? e.end : std::max(e.end, tags_[e.endTag].end);

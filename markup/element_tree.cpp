@@ -201,6 +201,7 @@ private:
                 if (begin == NONE) break;
                 if (rawText || node.type == GUMBO_NODE_COMMENT || node.type == GUMBO_NODE_CDATA)
                     covered_.push_back({begin, endOf(text)});
+                lastContent_ = std::max(lastContent_, endOf(text));
                 noteContent(parent, begin, endOf(text));
                 break;
             }
@@ -253,9 +254,11 @@ private:
         tags.erase(std::unique(tags.begin(), tags.end(),
                                [](const SourceTag& a, const SourceTag& b) { return a.start == b.start; }),
                    tags.end());
+        const auto byStart = [](const base::TextRange& a, const base::TextRange& b) { return a.start < b.start; };
+        tree_.literals_ = covered_;
+        std::sort(tree_.literals_.begin(), tree_.literals_.end(), byStart);
         for (const SourceTag& tag : tags) covered_.push_back({tag.start, tag.end});
-        std::sort(covered_.begin(), covered_.end(),
-                  [](const base::TextRange& a, const base::TextRange& b) { return a.start < b.start; });
+        std::sort(covered_.begin(), covered_.end(), byStart);
         std::vector<SourceTag> ignored;
         Offset cursor = 0;
         for (const base::TextRange& range : covered_) {
@@ -267,6 +270,7 @@ private:
         tags.insert(tags.end(), ignored.begin(), ignored.end());
         std::inplace_merge(tags.begin(), tags.begin() + middle, tags.end(),
                            [](const SourceTag& a, const SourceTag& b) { return a.start < b.start; });
+        if (!tags.empty()) lastContent_ = std::max(lastContent_, tags.back().end);
         for (std::size_t i = 0; i < tags.size(); ++i) {
             if (tags[i].element == NONE) continue;
             TreeElement& element = tree_.elements_[tags[i].element];
@@ -340,7 +344,8 @@ private:
     // One sweep over the elements by their begin, with a stack of those still open there. An
     // element the parser moved so that it overlaps its neighbour is cut at its neighbour's end.
     // One whose end the browser implies still holds the place where it ends (what is typed there
-    // goes into it), unless another element starts there.
+    // goes into it), unless another element starts there; one still open after the last thing
+    // the parser read (a tag cut off by the end of the page is dropped) holds up to the end.
     void findInnermostRuns() {
         const auto& elements = tree_.elements_;
         std::vector<std::uint32_t> order(elements.size());
@@ -371,7 +376,8 @@ private:
             if (e.begin >= e.end) continue;
             closeUpTo(e.begin);
             const bool implied = e.ending == Ending::Implied || e.ending == Ending::Unclosed;
-            Offset end = e.end, reach = implied ? e.end + 1 : e.end;
+            const bool toTheEnd = implied && e.end >= lastContent_;
+            Offset end = e.end, reach = toTheEnd ? tree_.length_ + 1 : implied ? e.end + 1 : e.end;
             if (!open.empty()) {
                 end = std::min(end, open.back().end);
                 reach = std::min(reach, open.back().reach);
@@ -386,6 +392,7 @@ private:
     ElementTree tree_;
     std::vector<GumboFacts> facts_;
     std::vector<base::TextRange> covered_;   // comments and raw text: no tags inside
+    Offset lastContent_ = 0;                 // where the last text, comment or tag the parser read ends
     std::unordered_map<std::string, std::uint32_t> nameIndex_;
     std::vector<resources::EndTag> nameEndings_;
     std::vector<std::uint32_t> knownNames_ = std::vector<std::uint32_t>(GUMBO_TAG_LAST + 1, NONE);

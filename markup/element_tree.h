@@ -66,6 +66,8 @@ public:
     const SourceTag* partnerOf(const SourceTag& tag) const;
     // The innermost element holding the offset (from its begin up to, not including, its end).
     std::uint32_t elementAt(std::uint32_t offset) const;
+    // True inside a comment or the raw text of a script, style, title or text area, past its start.
+    bool insideLiteral(std::uint32_t offset) const;
     // What Select Element selects: from the start of its start tag to the end of its end tag,
     // or to where the browser ends it.
     base::TextRange rangeOf(std::uint32_t element) const;
@@ -73,10 +75,11 @@ public:
 private:
     friend class TreeBuilder;
     std::uint32_t length_ = 0;
-    std::vector<TreeElement> elements_;   // parents before their children
-    std::vector<std::string> names_;      // lower case, as the browser names them
-    std::vector<SourceTag> tags_;         // by start
-    std::vector<InnermostRun> runs_;      // by from
+    std::vector<TreeElement> elements_;       // parents before their children
+    std::vector<std::string> names_;          // lower case, as the browser names them
+    std::vector<SourceTag> tags_;             // by start
+    std::vector<InnermostRun> runs_;          // by from
+    std::vector<base::TextRange> literals_;   // comments and raw text, by start
 };
 
 }   // namespace markup

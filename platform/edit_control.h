@@ -47,6 +47,14 @@ struct MarkedRange {
     bool operator==(const MarkedRange&) const = default;
 };
 
+// A completion list at the caret: names for the word that starts at wordStart and ends at the caret.
+struct CompletionList {
+    int wordStart = 0;
+    std::vector<std::string> items;   // as shown, in this order; none holds a line end
+    bool ignoreCase = true;           // the letters typed pick an item whatever their case
+    bool operator==(const CompletionList&) const = default;
+};
+
 // Receives the control's notifications, raised once per change before the call returns.
 class EditListener {
 public:
@@ -61,6 +69,10 @@ public:
     // The control is being destroyed: nothing may use it from now on, a result that arrives later
     // from the background included.
     virtual void editDestroyed(const EditControl*) {}
+    // A character the user typed, told after the change it made.
+    virtual void editTyped(char32_t) {}
+    // Return or Tab took this item of the completion list shown; the text is as typed so far.
+    virtual void editCompletionChosen(int) {}
 };
 
 // Every offset is a byte offset; CR LF counts two. A line ends at CR LF, a lone CR or a lone LF.
@@ -130,6 +142,10 @@ public:
     // Scrolls, where the view has room, so that the selection shows outside the area of the
     // screen (a dialog beside the page); nothing when it already does.
     virtual void keepSelectionClearOf(const base::ScreenRect& area) = 0;
+    // Shows the list below the caret, its item for the letters typed already picked; typing goes on
+    // picking. Return or Tab chooses the picked item (editCompletionChosen) and writes nothing of
+    // its own; Escape or any other key closes the list and leaves the text as typed.
+    virtual void showCompletion(const CompletionList& list) = 0;
     // The element and attribute names the syntax colouring knows, blank-separated and in lower
     // case; any other name shows as unknown.
     virtual void setKnownNames(std::string_view names) = 0;

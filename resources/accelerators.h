@@ -24,8 +24,9 @@ using platform::VK_F4;
 using platform::VK_F5;
 using platform::VK_F7;
 using platform::VK_RETURN;
+using platform::VK_SPACE;
 
-inline constexpr std::array<platform::Accelerator, 45> ACCELERATORS{{
+inline constexpr std::array<platform::Accelerator, 46> ACCELERATORS{{
     {AK::Character, 3, 0, base::CMD_COPY},
     {AK::Character, 6, 0, base::CMD_FIND},
     {AK::Key, VK_DELETE, ACCEL_CTRL, base::CMD_REMOVE_HTML},
@@ -71,6 +72,7 @@ inline constexpr std::array<platform::Accelerator, 45> ACCELERATORS{{
     {AK::Key, 'M', ACCEL_CTRL, base::CMD_GO_TO_MATCHING_TAG},
     {AK::Key, 'A', ACCEL_CTRL | ACCEL_SHIFT, base::CMD_SELECT_ELEMENT},
     {AK::Key, VK_F3, ACCEL_SHIFT, base::CMD_FIND_PREVIOUS},
+    {AK::Key, VK_SPACE, ACCEL_CTRL, base::CMD_COMPLETE_NAME},
 }};
 
 }   // namespace resources

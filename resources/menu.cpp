@@ -62,6 +62,7 @@ constexpr auto MENU_ROWS = std::to_array<MenuRow>({
     {1, Kind::Separator, "", 0, false},
     {1, Kind::Command, "Go to &Matching Tag\tCtrl+M", CMD_GO_TO_MATCHING_TAG, false},
     {1, Kind::Command, "Select &Element\tCtrl+Shift+A", CMD_SELECT_ELEMENT, false},
+    {1, Kind::Command, "Complete &Name\tCtrl+Space", CMD_COMPLETE_NAME, false},
     {0, Kind::Popup, "HT&ML", 0, false},
     {1, Kind::Command, "Anchor &HREF...\tAlt+H", CMD_ANCHOR_HREF, false},
     {1, Kind::Command, "Anchor &NAME...\tAlt+N", CMD_ANCHOR_NAME, false},

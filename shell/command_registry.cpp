@@ -22,6 +22,7 @@
 #include "markup/attributes.h"
 #include "markup/blank_table.h"
 #include "markup/colours.h"
+#include "markup/completion.h"
 #include "markup/delimited_tables.h"
 #include "markup/entities.h"
 #include "markup/font_size.h"
@@ -122,6 +123,7 @@ constexpr Command COMMANDS[] = {
     {CMD_OPTIONS, settings::OptionsCommand},
     {CMD_GO_TO_MATCHING_TAG, GoToMatchingTag},
     {CMD_SELECT_ELEMENT, SelectElement},
+    {CMD_COMPLETE_NAME, CompleteName},
     {CMD_FIND, FindCommand},
     {CMD_FIND_NEXT, FindNextCommand},
     {CMD_FIND_PREVIOUS, FindPreviousCommand},

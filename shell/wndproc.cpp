@@ -15,6 +15,7 @@
 #include "document/history.h"
 #include "document/recovery.h"
 #include "markup/colours.h"
+#include "markup/completion.h"
 #include "markup/page_tree.h"
 #include "markup/prompts.h"
 #include "platform/message_params.h"
@@ -57,6 +58,12 @@ public:
         UpdateStatusLine();
     }
     void editReplaced(const TextChange& change) override { markup::pageTree().textReplaced(change); }
+    void editTyped(char32_t typed) override {
+        if (app().editWindow) markup::CompleteTyped(*app().editWindow, typed);
+    }
+    void editCompletionChosen(int item) override {
+        if (app().editWindow) markup::CompletionChosen(*app().editWindow, item);
+    }
     void editDestroyed(const EditControl* edit) override {
         if (edit != app().editWindow) return;
         markup::pageTree().reset();

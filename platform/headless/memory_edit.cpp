@@ -2,6 +2,7 @@
 #include "platform/headless/memory_edit.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/text_lines.h"
 #include "base/utf8.h"
@@ -35,6 +36,7 @@ std::string MemoryEdit::textRange(int start, int end) const {
 bool MemoryEdit::isUtf8() const { return base::isValidUtf8(text_); }
 
 void MemoryEdit::setSelection(int start, int end) {
+    completion_.reset();   // a caret moved elsewhere closes the list
     const int n = length();
     start = std::clamp(start, 0, n);
     end = std::clamp(end, 0, n);
@@ -172,6 +174,45 @@ void MemoryEdit::paste() {
 
 void MemoryEdit::clear() {
     if (selection_.start != selection_.end) replaceSelection("");
+}
+
+namespace {
+
+bool startsWith(std::string_view item, std::string_view word, bool ignoreCase) {
+    if (item.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto a = static_cast<unsigned char>(item[i]), b = static_cast<unsigned char>(word[i]);
+        if (a != b && !(ignoreCase && std::tolower(a) == std::tolower(b))) return false;
+    }
+    return true;
+}
+
+}   // namespace
+
+void MemoryEdit::typeKeys(std::string_view text) {
+    for (int at = 0; at < static_cast<int>(text.size());) {
+        const int size = base::characterLength(text, at, true);
+        const char32_t code = base::characterAt(text, at, size);
+        const std::string_view character = text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(size));
+        at += size;
+        if (!replaceSelection(character)) return;
+        if (completion_) {
+            const int from = completion_->wordStart;
+            const std::string_view word =
+                caret_ >= from ? std::string_view(text_).substr(from, caret_ - from) : std::string_view();
+            const bool picks = caret_ >= from && std::any_of(completion_->items.begin(), completion_->items.end(),
+                                                             [&](const std::string& item) {
+                                                                 return startsWith(item, word, completion_->ignoreCase);
+                                                             });
+            if (!picks) completion_.reset();
+        }
+        if (listener_) listener_->editTyped(code);
+    }
+}
+
+void MemoryEdit::chooseCompletion(int item) {
+    completion_.reset();
+    if (listener_) listener_->editCompletionChosen(item);
 }
 
 }   // namespace platform::headless

@@ -57,6 +57,7 @@ public:
     int limit() const override { return limit_; }
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override { wordWrap_ = on; }
+    void showCompletion(const CompletionList& list) override { completion_ = list; }
     void markTags(std::span<const MarkedRange> ranges) override { tagMarks_.assign(ranges.begin(), ranges.end()); }
     // The tag marks as last set, where they were put: they do not follow later edits.
     const std::vector<MarkedRange>& tagMarks() const { return tagMarks_; }
@@ -77,6 +78,13 @@ public:
     static std::string& clipboard();
     // Inserts as typing does: the limit applies, the change is undoable.
     void type(std::string_view text) { replaceSelection(text); }
+    // Types key by key: each character is a change of its own, then told as typed. The completion
+    // list closes, as QScintilla's does, once the word typed matches none of its items.
+    void typeKeys(std::string_view text);
+    // Return on the list's item: the list closes and the listener is told.
+    void chooseCompletion(int item);
+    // The completion list shown, until it closes.
+    const std::optional<CompletionList>& completion() const { return completion_; }
 
 private:
     struct Snapshot {
@@ -102,6 +110,7 @@ private:
     base::ScreenRect clearOf_;
     std::string knownNames_;
     std::vector<MarkedRange> tagMarks_;
+    std::optional<CompletionList> completion_;
     base::FontDescription font_;
     EditListener* listener_ = nullptr;
     std::vector<TextMark> marks_;

@@ -134,6 +134,24 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
         }
         if (listener_) listener_->editCaretMoved();
     });
+    // Return or Tab on the completion list takes its item: the core writes it, not Scintilla.
+    completionConnection_ = connect(this, qOverload<const char*, int, int, int>(&QsciScintillaBase::SCN_AUTOCSELECTION),
+                                    this, [this](const char*, int, int, int) {
+                                        const auto item = static_cast<int>(SendScintilla(SCI_AUTOCGETCURRENT));
+                                        SendScintilla(SCI_AUTOCCANCEL);
+                                        QMetaObject::invokeMethod(
+                                            this,
+                                            [this, item] {
+                                                if (listener_) listener_->editCompletionChosen(item);
+                                            },
+                                            Qt::QueuedConnection);
+                                    });
+    typedConnection_ = connect(this, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
+        typed_.push_back(static_cast<char32_t>(typed));
+        if (batchDepth_ == 0)
+            QMetaObject::invokeMethod(
+                this, [this] { deliver(); }, Qt::QueuedConnection);
+    });
     freeAcceleratorKeys(*standardCommands(), freedKeys);
     // The tag marks go under the text, so it stays as readable as it was.
     matchedIndicator_ = indicatorDefine(RoundBoxIndicator);
@@ -144,6 +162,8 @@ ScintillaEdit::ScintillaEdit(QWidget* parent, std::span<const Accelerator> freed
 }
 
 ScintillaEdit::~ScintillaEdit() {
+    disconnect(completionConnection_);
+    disconnect(typedConnection_);
     if (listener_) listener_->editDestroyed(this);
     disconnect(modifiedConnection_);
     disconnect(caretConnection_);
@@ -585,6 +605,25 @@ void ScintillaEdit::keepSelectionClearOf(const base::ScreenRect& area) {
     }
 }
 
+// The items go to Scintilla one a line; it picks the first that the letters typed begin, in any
+// case where the list allows it, keeps the order given, and closes once none matches.
+void ScintillaEdit::showCompletion(const CompletionList& list) {
+    std::string items;
+    for (const std::string& item : list.items) {
+        if (!items.empty()) items += '\n';
+        items += item;
+    }
+    SendScintilla(SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>('\n'));
+    SendScintilla(SCI_AUTOCSETIGNORECASE, static_cast<unsigned long>(list.ignoreCase));
+    SendScintilla(SCI_AUTOCSETORDER, static_cast<unsigned long>(SC_ORDER_CUSTOM));
+    SendScintilla(SCI_AUTOCSETAUTOHIDE, 1UL);
+    SendScintilla(SCI_AUTOCSETDROPRESTOFWORD, 0UL);
+    SendScintilla(SCI_AUTOCSETCHOOSESINGLE, 0UL);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long typed = std::max(0L, caret - position(std::clamp(list.wordStart, 0, length())));
+    SendScintilla(SCI_AUTOCSHOW, static_cast<unsigned long>(typed), items.c_str());
+}
+
 void ScintillaEdit::setWordWrap(bool on) {
     setWrapMode(on ? WrapWord : WrapNone);
     SendScintilla(SCI_SETHSCROLLBAR, static_cast<unsigned long>(!on));
@@ -714,6 +753,8 @@ void ScintillaEdit::deliver() {
         outOfSpace_ = false;
         if (listener_) listener_->editOutOfSpace();
     }
+    for (const char32_t typed : std::exchange(typed_, {}))
+        if (listener_) listener_->editTyped(typed);
 }
 
 // The scroll width only grows as lines are drawn. After a deletion it starts again from what the
@@ -760,6 +801,11 @@ void ScintillaEdit::keyPressEvent(QKeyEvent* event) {
     const int pressed = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();   // the keypad's Enter
     const int key = pressed | (event->modifiers() & ~Qt::KeypadModifier).toInt();
     if (const QsciCommand* command = standardCommands()->boundTo(key)) {
+        const bool listShown = SendScintilla(SCI_AUTOCACTIVE) != 0;
+        if (listShown && (command->command() == QsciCommand::Tab || command->command() == QsciCommand::Newline)) {
+            QsciScintilla::keyPressEvent(event);   // takes the list's item
+            return;
+        }
         switch (command->command()) {
         case QsciCommand::Paste: paste(); return;
         case QsciCommand::Tab: replaceSelection("\t"); return;

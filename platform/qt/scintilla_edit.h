@@ -106,6 +106,7 @@ public:
     void setLimit(int bytes) override { limit_ = bytes; }
     void setWordWrap(bool on) override;
     void markTags(std::span<const MarkedRange> ranges) override;
+    void showCompletion(const CompletionList& list) override;
     // The indicator that shows the mark, for tests.
     int tagIndicator(TagMark mark) const { return mark == TagMark::Matched ? matchedIndicator_ : unmatchedIndicator_; }
     void keepSelectionClearOf(const base::ScreenRect& area) override;
@@ -162,6 +163,9 @@ private:
     TextMarks* textMarks_;
     QMetaObject::Connection modifiedConnection_;
     QMetaObject::Connection caretConnection_;
+    QMetaObject::Connection completionConnection_;
+    QMetaObject::Connection typedConnection_;
+    std::vector<char32_t> typed_;   // the characters typed in this call or event, told after it
     int characterIndexKeepers_ = 0;
     int limit_ = 30000;
     bool utf8_ = true;

@@ -69,6 +69,7 @@ std::string keyNameOf(const platform::Accelerator& accelerator) {
         std::string(chord.ctrl ? "Ctrl+" : "") + (chord.alt ? "Alt+" : "") + (chord.shift ? "Shift+" : "");
     if (chord.key == platform::VK_RETURN) return name + "Enter";
     if (chord.key == platform::VK_DELETE) return name + "Del";
+    if (chord.key == platform::VK_SPACE) return name + "Space";
     if (chord.key >= platform::VK_F1 && chord.key <= platform::VK_F12)
         return name + "F" + std::to_string(chord.key - platform::VK_F1 + 1);
     return name + static_cast<char>(chord.key);

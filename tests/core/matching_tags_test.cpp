@@ -124,6 +124,8 @@ const PathCase PATH_CASES[] = {
     {"on a start tag", "<P>x|<B>y</B></P>", "html > body > p > b"},
     {"at the end of an open element", "<P>x|", "html > body > p"},
     {"at the end after a closed one", "<P>x</P>|", "html > body"},
+    {"after a tag cut off by the end of the page", "<TABLE><TR><TD>one\r\n<ta|",
+     "html > body > table > tbody > tr > td"},
     {"an empty page", "|", ""},
 };
 

@@ -105,3 +105,39 @@ TEST_F(TagHelpWindowTest, GoToMatchingTagAndSelectElementFromTheEditMenu) {
     select->trigger();
     EXPECT_EQ(state(), "[<P>a <B>bold</B></P>]");
 }
+
+TEST_F(TagHelpWindowTest, CtrlSpaceCompletesAnEndTagAndReturnTakesIt) {
+    setState("<TABLE><TR><Td>a</|");
+    settle();
+    QTest::keyClick(editor(), Qt::Key_Space, Qt::ControlModifier);
+    settle();
+    platform::qt::ScintillaEdit& edit = *window->edit();
+    ASSERT_NE(edit.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE), 0) << "the list is shown";
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(state(), "<TABLE><TR><Td>a</Td>|");
+
+    setState("<P>one <t|");
+    settle();
+    QTest::keyClicks(editor(), "a");
+    QTest::keyClick(editor(), Qt::Key_Space, Qt::ControlModifier);
+    settle();
+    ASSERT_NE(edit.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE), 0);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(edit.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE), 0);
+    EXPECT_EQ(state(), "<P>one <ta|") << "Escape leaves the text as typed";
+}
+
+TEST_F(TagHelpWindowTest, TypingGivesExactlyItsKeysWithTheOptionOffAndCompletesWithItOn) {
+    setState("|");
+    QTest::keyClicks(editor(), "<P>one</P>");
+    settle();
+    EXPECT_EQ(window->edit()->text(), "<P>one</P>");
+    EXPECT_EQ(window->edit()->SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE), 0);
+
+    base::app().options.CompleteAsYouType = 1;
+    setState("<UL>|");
+    QTest::keyClicks(editor(), "<LI>one</");
+    settle();
+    EXPECT_EQ(state(), "<UL><LI>one</LI>|");
+}
