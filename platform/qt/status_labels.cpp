@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/qt_text.h"
@@ -37,18 +38,19 @@ StatusLabels::StatusLabels(QWidget* parent) : QStatusBar(parent) {
     path_->setObjectName(QStringLiteral("statusElementPath"));
     path_->setContentsMargins(6, 0, 6, 0);
     addWidget(path_, 1);
-    // Each label as wide as its longest text: none moves while the caret does, and a new text
-    // relays nothing out.
+    // Each label as wide as its longest usual text: none moves while the caret does, and a new text
+    // relays nothing out. The rare longer one (a recovery copy that could not be written) widens it.
     const std::array<std::pair<const char*, const char*>, 4> labels{{{"statusPosition", "Line 00000, Column 00000"},
                                                                      {"statusEncoding", "Windows-1252"},
                                                                      {"statusLineEnds", "CR LF"},
-                                                                     {"statusModified", "Modified, no recovery copy"}}};
+                                                                     {"statusModified", "Modified"}}};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QLatin1String(labels[i].first));
         labels_[i]->setTextFormat(Qt::PlainText);
         labels_[i]->setContentsMargins(6, 0, 6, 0);
-        labels_[i]->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1String(labels[i].second)) + 12);
+        widths_[i] = fontMetrics().horizontalAdvance(QLatin1String(labels[i].second)) + 12;
+        labels_[i]->setFixedWidth(widths_[i]);
         addPermanentWidget(labels_[i]);
     }
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
@@ -74,6 +76,7 @@ void StatusLabels::setLine(const StatusLine& line) {
         if (labels_[i]->text() == text) continue;
         labels_[i]->setText(text);
         labels_[i]->setAccessibleName(text);
+        labels_[i]->setFixedWidth(std::max(widths_[i], fontMetrics().horizontalAdvance(text) + 12));
     }
 }
 

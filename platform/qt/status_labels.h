@@ -23,6 +23,7 @@ public:
 private:
     QLabel* path_ = nullptr;
     std::array<QLabel*, 4> labels_{};   // position, encoding, line ends, modified
+    std::array<int, 4> widths_{};       // each as wide as its longest usual text
 };
 
 }   // namespace platform::qt

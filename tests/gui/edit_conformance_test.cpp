@@ -90,6 +90,8 @@ protected:
         Backend::clearClipboard();
         edit->setListener(&recorder);
     }
+    // The recorder goes first, and the control tells its listener when it goes.
+    void TearDown() override { edit->setListener(nullptr); }
     // Sets the text and forgets its notification.
     void load(std::string_view text) {
         edit->setText(text);

@@ -4,6 +4,7 @@
 // nothing typed is lost; killed while it writes its copy, the last whole copy comes back.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -31,6 +32,7 @@
 #include "bench/realistic_page.h"
 #include "document/recovery.h"
 #include "platform/qt/qt_text.h"
+#include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
 #include "tests/core/planted_copies.h"
 #include "tests/core/scoped_environment.h"
@@ -87,6 +89,27 @@ TEST_F(RecoveryWindowTest, TheQuestionOffersTheChangesBack) {
         return read && read->writer == base::OwnProcess();
     }));
     opened.reset();
+}
+
+// A copy that cannot be written (a full disk) shows in the status bar, whole, until one is written.
+TEST_F(RecoveryWindowTest, TheStatusBarSaysWhenTheCopyIsNotCurrent) {
+    start();
+    auto* label = window->findChild<QLabel*>("statusModified");
+    ASSERT_TRUE(label);
+    const auto shows = [&](const QString& text) {
+        return QTest::qWaitFor([&] {
+            qtPlatform.background().waitForJobs();
+            return label->text() == text;
+        });
+    };
+    {
+        testing_support::FullDisk full(4096);
+        window->edit()->replaceSelection(std::string(20000, 'a'));
+        EXPECT_TRUE(shows("Modified, no recovery copy"));
+    }
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "the text is cut";
+    QTest::keyClicks(editor(), "b");
+    EXPECT_TRUE(shows("Modified"));
 }
 
 // One run of the typing editor in a trial folder of its own: its page, settings and state folder.

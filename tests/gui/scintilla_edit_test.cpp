@@ -38,6 +38,8 @@ protected:
         edit.resize(400, 300);
         edit.setListener(&counter);
     }
+    // The counter goes first, and the control tells its listener when it goes.
+    void TearDown() override { edit.setListener(nullptr); }
     void load(std::string_view text) {
         edit.setText(text);
         counter = {};
