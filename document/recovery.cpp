@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "base/app_state.h"
 #include "base/atomic_file.h"
@@ -70,14 +69,13 @@ void writeCopy() {
     base::RecoveryState& r = s.recovery;
     r.timerRunning = false;
     if (!s.modified || !s.options.Recovery || !s.editWindow || r.writing) return;
-    if (r.file.empty()) {
-        const std::optional<std::string> folder = base::RecoveryFolder(base::FolderUse::Make);
-        if (!folder) {
-            setFailing(true);
-            return;
-        }
-        r.file = base::inFolder(*folder, NewRecoveryCopyName());
+    // Made again each time, should it have been removed while the editor ran.
+    const std::optional<std::string> folder = base::RecoveryFolder(base::FolderUse::Make);
+    if (!folder) {
+        setFailing(true);
+        return;
     }
+    if (r.file.empty()) r.file = base::inFolder(*folder, NewRecoveryCopyName());
     RecoveryCopy copy{s.currentPath.empty() ? std::string() : base::AbsolutePath(s.currentPath),
                       s.editWindow->text(),
                       s.lineEnds,
@@ -105,10 +103,16 @@ void scheduleWrite(int milliseconds) {
     platform::background().startTimer(platform::QuietTimer::Recovery, milliseconds, writeCopy);
 }
 
+// Each "%s" in turn takes an argument; one inside an argument (a page named "a%s.htm") stays.
 std::string formatTwice(std::string_view format, std::string_view first, std::string_view second) {
     std::string text(format);
-    for (const std::string_view argument : {first, second})
-        if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, argument);
+    std::size_t from = 0;
+    for (const std::string_view argument : {first, second}) {
+        const std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, argument);
+        from = at + argument.size();
+    }
     return text;
 }
 

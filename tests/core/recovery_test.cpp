@@ -126,6 +126,14 @@ TEST_F(Recovery, ChangesDuringAWriteAreInTheNextCopy) {
     EXPECT_EQ(onlyCopy()->path, "") << "an untitled document has no path";
 }
 
+TEST_F(Recovery, AFolderRemovedWhileTheEditorRunsIsMadeAgain) {
+    Harness h("|");
+    typeAndWait(h, "a");
+    std::filesystem::remove_all(state.file("marquill"));
+    typeAndWait(h, "b");
+    EXPECT_EQ(onlyCopy()->text, "ab");
+}
+
 TEST_F(Recovery, TheOptionOffWritesNoCopyAndOffersNone) {
     const std::string page = files.file("page.htm");
     writeFile(page, "old");
@@ -283,6 +291,16 @@ TEST_F(Recovery, ACopyLeftForThePageIsOfferedWhenItOpens) {
     h.command(base::CMD_SAVE);
     EXPECT_EQ(readFile(page), "recovered\ntext");
     EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(Recovery, ThePagesNameIsShownAsItIs) {
+    const std::string page = files.file("a%sb.htm");
+    writeFile(page, "on disk");
+    plant(changesTo(page));
+    Harness h("", "", page, {base::IDNO});
+    EXPECT_EQ(h.messageTexts().at(0), "Marquill was closed before the changes to a%sb.htm made at " +
+                                          document::DateText(h.platform.localTime(CHANGED_AT)) +
+                                          " were saved. Recover them?");
 }
 
 TEST_F(Recovery, NoRemovesTheCopyAndKeepsTheFile) {
