@@ -1,8 +1,6 @@
 // The document codec, on the Windows-1252 table every layer shares.
 #include "platform/qt/document_codec.h"
 
-#include <QList>
-
 #include "base/windows1252.h"
 
 namespace platform::qt {
@@ -20,12 +18,9 @@ std::string encodeDocument(const QString& text, bool utf8) {
         const QByteArray bytes = text.toUtf8();
         return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
     }
-    std::string bytes;
-    for (const char32_t c : text.toUcs4()) {
-        const int byte = base::unicodeToWindows1252(c);
-        bytes.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-    }
-    return bytes;
+    const QByteArray characters = text.toUtf8();
+    return base::windows1252FromUtf8({characters.constData(), static_cast<std::size_t>(characters.size())},
+                                     base::Unmappable::CharacterReference);
 }
 
 }   // namespace platform::qt

@@ -795,7 +795,8 @@ bool ScintillaEdit::admits(int inserted) {
     return false;
 }
 
-// A character that Windows-1252 lacks goes into such a document as '?', through the contract.
+// A character that Windows-1252 lacks goes into such a document as its character reference,
+// through the contract.
 void ScintillaEdit::keyPressEvent(QKeyEvent* event) {
     Batch batch(*this);
     const int pressed = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();   // the keypad's Enter

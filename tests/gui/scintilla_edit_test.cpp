@@ -131,7 +131,7 @@ TEST_F(ScintillaEditTest, TheClipboardHoldsCharactersInTheTextsEncoding) {
     QApplication::clipboard()->setText(QString::fromUtf8("€ → é"));
     edit.setSelection(6, 6);
     edit.paste();
-    EXPECT_EQ(edit.text(), "\x80\xE9\x93x\x94\xFF\x80 ? \xE9");
+    EXPECT_EQ(edit.text(), "\x80\xE9\x93x\x94\xFF\x80 &#8594; \xE9");   // what it lacks as a reference
 
     load("<P>");
     edit.setSelection(3, 3);
@@ -139,12 +139,18 @@ TEST_F(ScintillaEditTest, TheClipboardHoldsCharactersInTheTextsEncoding) {
     EXPECT_EQ(edit.text(), "<P>\xE2\x82\xAC \xE2\x86\x92 \xC3\xA9");
 }
 
+// A character Windows-1252 lacks goes in as its character reference, so the page still shows it.
 TEST_F(ScintillaEditTest, TypingIntoAWindows1252TextTypesItsBytes) {
     load("\xFF");
     typeText(QString::fromUtf8("é"));
     typeText(QString::fromUtf8("€"));
     EXPECT_EQ(edit.text(), "\xE9\x80\xFF");
     EXPECT_EQ(counter.changes, 2);
+    typeText(QString::fromUtf8("→"));
+    commit(QString::fromUtf8("😀"));
+    EXPECT_EQ(edit.text(), "\xE9\x80&#8594;&#128512;\xFF");
+    EXPECT_FALSE(edit.showsUtf8());
+    EXPECT_EQ(counter.changes, 4);
 }
 
 TEST_F(ScintillaEditTest, KeysDropsAndInputMethodsAreRefusedWholeAtTheLimit) {
