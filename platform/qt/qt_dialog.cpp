@@ -329,8 +329,10 @@ void QtDialog::connectControl(QWidget* widget, const ControlTemplate& control) {
         connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
                 [this, id] { notify(id, BN_CLICKED); });
         break;
+    // Every change of a field's text, typed or not (an assistive tool's, say), is a change; the
+    // procedure's own are kept quiet.
     case ControlKind::Edit:
-        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this, [this, id] { notify(id, EN_CHANGE); });
+        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this, [this, id] { notify(id, EN_CHANGE); });
         break;
     case ControlKind::MultiLineEdit:
         connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this,

@@ -2,6 +2,7 @@
 // and a print job into a PDF file read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -292,5 +293,24 @@ TEST_F(FindPrintWindowTest, AMatchIsScrolledClearOfTheDialog) {
         EXPECT_TRUE(view.contains(match));
         EXPECT_FALSE(match.intersects(find->frameGeometry()));
     }
+    click(find, platform::IDCANCEL);
+}
+
+// A field an assistive tool fills (not typed) counts as a change, as a typed one does.
+TEST_F(FindPrintWindowTest, AFieldFilledByAnAssistiveToolEnablesFindNext) {
+    window->edit()->setText("one two");
+    window->actionFor(base::CMD_FIND)->trigger();
+    QDialog* find = dialogsNamed("FindDlgBox").front();
+    QWidget* field = control(find, resources::IDC_FIND_WHAT);
+    QWidget* next = control(find, resources::IDC_FIND_NEXT);
+    ASSERT_FALSE(next->isEnabled());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    accessible->setText(QAccessible::Value, "two");
+    EXPECT_TRUE(next->isEnabled());
+    click(find, resources::IDC_FIND_NEXT);
+    EXPECT_EQ(state(), "one [two]");
+    accessible->setText(QAccessible::Value, "");
+    EXPECT_FALSE(next->isEnabled());
     click(find, platform::IDCANCEL);
 }

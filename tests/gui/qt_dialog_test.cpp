@@ -175,9 +175,10 @@ TEST(QtDialog, BuildsEveryKindFindableByIdAndReportsTheUsersActions) {
     });
     EXPECT_EQ(ui.runDialog(EveryKindDlg, procedure), 1);
 
-    // Nothing the procedure did itself came back as a command.
-    const int typed = 5;
-    std::vector<Command> expected(typed, {101, EN_CHANGE});
+    // Nothing the procedure did itself came back as a command; the field's clearing and each
+    // typed letter are changes of its text.
+    const int changes = 1 + 5;
+    std::vector<Command> expected(changes, {101, EN_CHANGE});
     expected.insert(expected.end(), {{102, EN_CHANGE},
                                      {105, BN_CLICKED},
                                      {106, BN_CLICKED},
