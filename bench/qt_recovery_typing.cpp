@@ -22,6 +22,7 @@
 #include "base/app_state.h"
 #include "bench/qt_bench_support.h"
 #include "bench/realistic_page.h"
+#include "bench/times_reporter.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/scintilla_edit.h"
 #include "shell/window_class.h"
@@ -119,22 +120,11 @@ BENCHMARK(BM_CopyWrittenAfterAChange)->Unit(benchmark::kMillisecond)->UseManualT
 constexpr double LARGEST_RATIO = 1.05;
 constexpr double LATEST_COPY_MS = 1500;
 
-class TimesReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;   // milliseconds
-};
-
 }   // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench_support::TimesReporter reporter;
+    bench_support::runBenchmarks(argc, argv, reporter);
     std::filesystem::remove_all(folder());
     bool ok = true;
     const auto on = reporter.times.find("BM_TypingWithRecoveryOn"),

@@ -71,4 +71,14 @@ inline std::string realisticPage(std::size_t bytes) {
     return page;
 }
 
+// A realistic page of about `bytes` bytes inside `depth` nested DIV elements, for the work that
+// goes up or down the elements holding a place.
+inline std::string nestedPage(std::size_t bytes, int depth) {
+    std::string page;
+    for (int i = 0; i < depth; ++i) page += "<DIV CLASS=\"level\">";
+    page += realisticPage(bytes);
+    for (int i = 0; i < depth; ++i) page += "</DIV>";
+    return page;
+}
+
 }   // namespace bench_support
