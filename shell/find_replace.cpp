@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/app_state.h"
 #include "base/message_boxes.h"
@@ -166,35 +167,43 @@ bool stillSelected(const EditControl& edit, std::uint32_t searchPos, const FindR
     return markup::LowerCase(selected, encoding) == markup::LowerCase(what, encoding);
 }
 
-// What Replace All makes of the stretch from the first match to the end of the last one it
-// replaces: the matches that end by `end` replaced left to right, never looking into a
-// replacement, up to the first match whose replacement would take the text past the control's limit.
+// What Replace All makes of the text: the matches from the first one on that end by `end`
+// replaced left to right, never looking into a replacement, up to the first match whose
+// replacement would take the text past the control's limit.
 struct Replaced {
-    std::size_t from = 0, to = 0;   // the stretch of the text it replaces
     std::string text;
-    int replacements = 0;
+    std::size_t first = 0;   // where the first replacement begins
+    std::size_t caret = 0;   // right after the last replacement
+    std::size_t replacements = 0;
     bool everyMatch = true;
 };
 
+// The matches are found first, so that the new text is built once in a buffer of its size.
 Replaced replaceMatches(std::string_view text, std::string_view what, std::string_view with, std::size_t first,
                         std::size_t end, const SearchRule& rule, std::size_t limit) {
     Replaced replaced;
-    replaced.from = replaced.to = first;
-    // Sized once to the stretch when the text does not grow; a growing one grows as it is built.
-    if (with.size() <= what.size()) replaced.text.reserve(text.size() - first);
+    std::vector<std::size_t> matches;
     std::size_t length = text.size();
     for (std::optional<std::size_t> at = first; at && *at + what.size() <= end;
-         at = FindInText(text, what, replaced.to, rule)) {
+         at = FindInText(text, what, *at + what.size(), rule)) {
         const std::size_t next = length - what.size() + with.size();
         if (next > limit && with.size() > what.size()) {
             replaced.everyMatch = false;
             break;
         }
-        replaced.text.append(text.substr(replaced.to, *at - replaced.to)).append(with);
-        replaced.to = *at + what.size();
+        matches.push_back(*at);
         length = next;
-        ++replaced.replacements;
     }
+    replaced.text.reserve(length);
+    std::size_t copied = 0;
+    for (const std::size_t at : matches) {
+        replaced.text.append(text.substr(copied, at - copied)).append(with);
+        copied = at + what.size();
+    }
+    replaced.first = first;
+    replaced.caret = replaced.text.size();
+    replaced.replacements = matches.size();
+    replaced.text.append(text.substr(copied));
     return replaced;
 }
 
@@ -276,17 +285,16 @@ bool ReplaceAll(EditControl& edit, std::uint32_t& searchPos, const FindReplace& 
     if (!replaced) return false;
     base::app().lastFound.reset();
     UndoGroup oneStep(edit);
-    // One replacement of the stretch: the control takes it in one step, however many matches.
-    // The caret goes right after the last replacement and is then brought into view from where
-    // the view was, so that only the caret's line is laid out.
+    // One replacement of the whole text: the control takes it in one step, however many matches,
+    // and a whole text faster than a stretch of nearly all of it, which it would first move
+    // aside. The caret goes right after the last replacement and is then brought into view from
+    // where the view was, so that only the caret's line is laid out.
     if (replaced->replacements > 0) {
-        const std::size_t caret = replaced->from + replaced->text.size();
-        const Selection after{static_cast<int>(caret), static_cast<int>(caret)};
-        if (!edit.replaceRange(static_cast<int>(replaced->from), static_cast<int>(replaced->to), replaced->text, after))
-            return true;
-        select(edit, caret, caret);
-        searchPos = static_cast<std::uint32_t>(caret);
-        base::app().searchBefore = static_cast<std::uint32_t>(replaced->from);
+        const int caret = static_cast<int>(replaced->caret);
+        if (!edit.replaceRange(0, edit.length(), replaced->text, {caret, caret})) return true;
+        select(edit, replaced->caret, replaced->caret);
+        searchPos = static_cast<std::uint32_t>(replaced->caret);
+        base::app().searchBefore = static_cast<std::uint32_t>(replaced->first);
     }
     // The match that did not fit goes to the control, which refuses it with its message.
     while (!replaced->everyMatch && !up && SearchText(edit, searchPos, request)) {
