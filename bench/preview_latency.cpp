@@ -140,8 +140,8 @@ void sizes(benchmark::internal::Benchmark* b, int repetitions) {
 
 BENCHMARK(BM_ReloadAfterSaveShown)->Arg(32000)->Apply([](auto* b) { sizes(b, 40); });
 BENCHMARK(BM_PreviewShown)->Arg(32000)->Apply([](auto* b) { sizes(b, 40); });
-BENCHMARK(BM_ReloadAfterSaveShown)->Arg(5 * 1000 * 1000)->Apply([](auto* b) { sizes(b, 5); });
-BENCHMARK(BM_PreviewShown)->Arg(5 * 1000 * 1000)->Apply([](auto* b) { sizes(b, 5); });
+BENCHMARK(BM_ReloadAfterSaveShown)->Arg(int64_t{5} * 1000 * 1000)->Apply([](auto* b) { sizes(b, 5); });
+BENCHMARK(BM_PreviewShown)->Arg(int64_t{5} * 1000 * 1000)->Apply([](auto* b) { sizes(b, 5); });
 
 }   // namespace
 

@@ -80,7 +80,7 @@ void Clients::accept(std::vector<std::pair<int, std::string>>& requests) {
 }
 
 Clients::Progress Clients::read(Client& client, std::vector<std::pair<int, std::string>>& requests) {
-    std::string chunk(64 * 1024, '\0');
+    std::string chunk(std::size_t{64} * 1024, '\0');
     for (;;) {
         const ssize_t n = recv(client.fd, chunk.data(), chunk.size(), 0);
         if (n > 0) {

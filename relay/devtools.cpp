@@ -88,8 +88,12 @@ PageSession::PageSession(DevTools& browser, const std::string& targetId, Clock::
 }
 
 PageSession::~PageSession() {
-    // Not waited for: the detach is written whole whenever the pipe takes it.
-    if (!id_.empty()) (void)browser_.call("Target.detachFromTarget", {{"sessionId", id_}}, "", Clock::now());
+    if (id_.empty()) return;
+    // Not waited for: the detach is written whole whenever the pipe takes it. A destructor must
+    // not throw; a detach that cannot be queued (no memory) leaves the session open until the browser ends.
+    try {
+        (void)browser_.call("Target.detachFromTarget", {{"sessionId", id_}}, "", Clock::now());
+    } catch (...) {}
 }
 
 }   // namespace relay

@@ -14,7 +14,7 @@
 
 namespace relay {
 
-inline constexpr std::size_t MAX_REQUEST_LINE = 64 * 1024;
+inline constexpr std::size_t MAX_REQUEST_LINE = std::size_t{64} * 1024;
 
 // How much of what a client sent makes its request: 0 while it is still coming, nothing when it
 // can never be one (a line too long, a length that is no number or too large).

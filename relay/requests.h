@@ -14,6 +14,6 @@
 namespace relay {
 
 // The answer to a whole request, line and body, each kind within its own time limit.
-std::string AnswerRequest(DevTools& browser, std::string_view request);
+std::string AnswerRequest(DevTools& browser, std::string_view whole);
 
 }   // namespace relay

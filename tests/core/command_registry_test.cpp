@@ -87,7 +87,7 @@ void collectItems(const std::vector<platform::MenuItem>& items, std::vector<cons
 // A menu item shows every key that sends its command, after a tab; the edit control's own Undo
 // key too.
 TEST(CommandRegistry, MenuItemsShowTheirKeys) {
-    const platform::MenuBar menu = resources::mainMenu();
+    const platform::MenuBar& menu = resources::mainMenu();
     std::vector<const platform::MenuItem*> items;
     collectItems(menu.popups, items);
     for (const platform::Accelerator& a : resources::ACCELERATORS) {
