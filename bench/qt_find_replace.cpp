@@ -1,11 +1,12 @@
-// Replace All and Find Next over the largest document through the real QScintilla control, each
-// beside its baseline: one replacement of the whole text by the same result, and one memmem over
-// one read of the control's text.
+// Replace All, Find Next and Find Previous over the largest document through the real QScintilla
+// control, each beside its baseline: one replacement of the whole text by the same result, and
+// one memmem over one read of the control's text.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 
+#include "base/app_state.h"
 #include "bench/qt_bench_support.h"
 #include "platform/find_replace.h"
 #include "shell/find_replace.h"
@@ -44,7 +45,8 @@ void reload(platform::EditControl& edit, benchmark::State& state) {
 void BM_ReplaceAllThroughTheControl(benchmark::State& state) {
     auto& edit = bench_support::control();
     std::string what = "the", with = "those";
-    const platform::FindReplace request{platform::FR_MATCHCASE | platform::FR_REPLACEALL, &what, &with};
+    const platform::FindReplace request{platform::FR_MATCHCASE | platform::FR_DOWN | platform::FR_REPLACEALL, &what,
+                                        &with};
     for (auto _ : state) {
         reload(edit, state);
         std::uint32_t searchPos = 0;
@@ -76,6 +78,34 @@ void findNext(benchmark::State& state, std::uint32_t flags) {
 void BM_FindNextWithoutAMatch(benchmark::State& state) { findNext(state, platform::FR_MATCHCASE); }
 void BM_FindNextWithoutAMatchIgnoringCase(benchmark::State& state) { findNext(state, 0); }
 
+// Up from the end of the page, through every line to the start.
+void findPrevious(benchmark::State& state, std::uint32_t flags, std::string what) {
+    auto& edit = bench_support::control();
+    edit.setText(texts().page);
+    const platform::FindReplace request{flags, &what, nullptr};
+    for (auto _ : state) {
+        std::uint32_t searchPos = 0;
+        base::app().searchBefore = static_cast<std::uint32_t>(edit.length());
+        benchmark::DoNotOptimize(shell::SearchTextUp(edit, searchPos, request));
+    }
+}
+
+void BM_FindPreviousWithoutAMatch(benchmark::State& state) { findPrevious(state, platform::FR_MATCHCASE, "absent"); }
+void BM_FindPreviousWithoutAMatchIgnoringCase(benchmark::State& state) { findPrevious(state, 0, "absent"); }
+
+// "pag" stands on every line, always inside "page": every one is tried and passed over.
+void BM_FindNextWholeWordsOnlyPassingEveryLine(benchmark::State& state) {
+    auto& edit = bench_support::control();
+    edit.setText(texts().page);
+    std::string what = "pag";
+    const platform::FindReplace request{platform::FR_MATCHCASE | platform::FR_DOWN | platform::FR_WHOLEWORD, &what,
+                                        nullptr};
+    for (auto _ : state) {
+        std::uint32_t searchPos = 0;
+        benchmark::DoNotOptimize(shell::SearchText(edit, searchPos, request));
+    }
+}
+
 void BM_ReadAndMemmem(benchmark::State& state) {
     auto& edit = bench_support::control();
     edit.setText(texts().page);
@@ -89,6 +119,9 @@ BENCHMARK(BM_ReplaceAllThroughTheControl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneReplacementOfTheWholeText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNextWithoutAMatch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNextWithoutAMatchIgnoringCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPreviousWithoutAMatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPreviousWithoutAMatchIgnoringCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindNextWholeWordsOnlyPassingEveryLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndMemmem)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

@@ -95,10 +95,11 @@ std::optional<std::size_t> findFoldedBack(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
+// Only a place holding the search text's first byte is compared whole.
 std::optional<std::size_t> findExactBack(std::string_view text, std::string_view what, std::size_t last) {
-    const std::size_t at = text.rfind(what, last);
-    if (at == std::string_view::npos) return std::nullopt;
-    return at;
+    for (std::size_t at = last + 1; at-- > 0;)
+        if (text[at] == what[0] && text.compare(at, what.size(), what) == 0) return at;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> findAnywhere(std::string_view text, std::string_view what, std::size_t from,
