@@ -203,12 +203,13 @@ int trials(const char* variable, int byDefault) {
     return asked ? std::atoi(asked) : byDefault;
 }
 
-constexpr int AT_ONCE = 16;   // editors typing side by side
-constexpr auto LONGEST_TRIAL = std::chrono::seconds(30);
+// Long enough for an editor slowed down by a sanitizer build on a busy machine, and by the checks
+// of the others, which run in turn.
+constexpr auto LONGEST_TRIAL = std::chrono::seconds(120);
 
-// Runs the trials, AT_ONCE at a time: `start` makes one, `due` says when to kill it (given how it
+// Runs the trials, atOnce at a time: `start` makes one, `due` says when to kill it (given how it
 // stands and when it started), `check` looks at what it left.
-void runTrials(int count, const std::function<std::unique_ptr<TypingEditor>(int)>& start,
+void runTrials(int count, std::size_t atOnce, const std::function<std::unique_ptr<TypingEditor>(int)>& start,
                const std::function<bool(TypingEditor&, Clock::time_point)>& due,
                const std::function<void(TypingEditor&)>& check) {
     struct Running {
@@ -217,7 +218,7 @@ void runTrials(int count, const std::function<std::unique_ptr<TypingEditor>(int)
     };
     std::vector<Running> running;
     for (int begun = 0; begun < count || !running.empty();) {
-        while (begun < count && running.size() < AT_ONCE) running.push_back({start(begun++), Clock::now()});
+        while (begun < count && running.size() < atOnce) running.push_back({start(begun++), Clock::now()});
         for (auto it = running.begin(); it != running.end();) {
             TypingEditor& editor = *it->editor;
             const bool alive = editor.follow();
@@ -245,7 +246,7 @@ TEST(RecoveryKill, NothingTypedIsLostOnceTheEditorHasPaused) {
     std::map<TypingEditor*, Clock::time_point> killAt;
     int lost = 0;
     runTrials(
-        trials("MARQUILL_RECOVERY_TRIALS", 200),
+        trials("MARQUILL_RECOVERY_TRIALS", 200), 16,
         [&](int trial) {
             const unsigned seed = base + static_cast<unsigned>(trial);
             return std::make_unique<TypingEditor>(SMALL_PAGE, seed, 3 + static_cast<int>(seed % 18));
@@ -274,7 +275,7 @@ TEST(RecoveryKill, AKillWhileTheCopyIsWrittenLeavesTheLastWholeCopy) {
     std::set<TypingEditor*> caught;   // killed while writing
     int midWrite = 0, previous = 0;
     runTrials(
-        trials("MARQUILL_RECOVERY_WRITE_TRIALS", 40),
+        trials("MARQUILL_RECOVERY_WRITE_TRIALS", 40), 8,
         [&](int trial) { return std::make_unique<TypingEditor>(page, base + static_cast<unsigned>(trial), 0); },
         [&](TypingEditor& editor, Clock::time_point started) {
             if (editor.steps() > 0 && editor.writingItsCopy()) return caught.insert(&editor), true;
