@@ -17,7 +17,7 @@ namespace {
 
 using namespace bench_support;
 
-constexpr std::int64_t CLASSIC = 32 * 1024;
+constexpr std::int64_t CLASSIC = std::int64_t{32} * 1024;
 
 // A generated page cut to the size, so that the 32 KB page is 32 KB.
 std::string pageOf(const benchmark::State& state) {

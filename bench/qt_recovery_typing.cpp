@@ -35,7 +35,7 @@ constexpr auto KEY_INTERVAL = std::chrono::milliseconds(20);
 const std::string& folder() {
     static const std::string made = [] {
         char pattern[] = "/tmp/marquill-bench-recovery-XXXXXX";
-        const std::string path = ::mkdtemp(pattern);
+        std::string path = ::mkdtemp(pattern);
         std::ofstream(path + "/page.htm", std::ios::binary)
             << bench_support::realisticPage(10 * bench_support::MEGABYTE);
         ::setenv("XDG_STATE_HOME", (path + "/state").c_str(), 1);

@@ -105,7 +105,7 @@ TEST(MatchingTags, TenThousandNestedElements) {
     Harness h;
     h.edit().setText(page);
     h.edit().setSelection(5000 * 5 + 2, 5000 * 5 + 2);
-    EXPECT_EQ(marksOf(h).substr(5000 * 5, 11), "‹<DIV>›");   // never closed
+    EXPECT_EQ(marksOf(h).substr(std::size_t{5000} * 5, 11), "‹<DIV>›");   // never closed
     EXPECT_EQ(h.window.statusLine.elementPath,
               "... > div > div > div > div > div > div > div > div > div > div > div > div > div > div > div > div");
 }

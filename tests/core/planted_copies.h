@@ -46,7 +46,7 @@ inline std::string plantCopy(const std::string& stateFolder, document::RecoveryC
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(stateFolder + "/marquill", std::filesystem::perms::owner_all);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    const std::string file = folder + "/" + name;
+    std::string file = folder + "/" + name;
     (void)base::ReplaceFile(file, document::EncodeRecoveryCopy(copy), base::NewFile::Private);
     return file;
 }
