@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "base/ascii_case.h"
 #include "base/file_read.h"
@@ -69,9 +70,13 @@ bool exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
+// Anchor names looked up by every #name link: a page with a table of contents has as many links as anchors.
+using AnchorSet = std::unordered_set<std::string>;
+
 class Checker {
 public:
-    Checker(const TidyReport& report, const std::string& pageFolder) : report_(report), pageFolder_(pageFolder) {}
+    Checker(const TidyReport& report, const std::string& pageFolder)
+        : report_(report), pageFolder_(pageFolder), anchors_(report.anchors.begin(), report.anchors.end()) {}
 
     std::vector<Finding> run() {
         for (const PageReference& reference : report_.references) check(reference);
@@ -92,9 +97,9 @@ private:
         }
         if (!local->fragment.empty() && reference.kind == PageReference::Kind::Link) {
             if (local->path.empty()) {
-                if (!holds(report_.anchors, local->fragment))
+                if (!anchors_.contains(local->fragment))
                     add(FindingLevel::Warning, "no anchor \"" + local->fragment + "\" in this page");
-            } else if (const auto* anchors = anchorsOf(local->path); anchors && !holds(*anchors, local->fragment)) {
+            } else if (const auto* anchors = anchorsOf(local->path); anchors && !anchors->contains(local->fragment)) {
                 add(FindingLevel::Warning, "no anchor \"" + local->fragment + "\" in \"" + local->path + "\"");
             }
         }
@@ -113,25 +118,24 @@ private:
                                  std::to_string(size->height) + " pixels"});
     }
 
-    static bool holds(const std::vector<std::string>& anchors, const std::string& name) {
-        return std::find(anchors.begin(), anchors.end(), name) != anchors.end();
-    }
-
     // The anchors of a linked page, read once per check; null when it cannot be read as a page.
-    const std::vector<std::string>* anchorsOf(const std::string& path) {
+    const AnchorSet* anchorsOf(const std::string& path) {
         auto [it, inserted] = linkedAnchors_.try_emplace(path);
         if (inserted) {
             std::string bytes;
-            if (base::ReadRegularFile(path, bytes, LINKED_PAGE_LIMIT) == base::ReadOutcome::Read)
-                it->second = AnchorsOf(bytes, base::isValidUtf8(bytes));
+            if (base::ReadRegularFile(path, bytes, LINKED_PAGE_LIMIT) == base::ReadOutcome::Read) {
+                std::vector<std::string> names = AnchorsOf(bytes, base::isValidUtf8(bytes));
+                it->second.emplace(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+            }
         }
         return it->second ? &*it->second : nullptr;
     }
 
     const TidyReport& report_;
     const std::string& pageFolder_;
+    AnchorSet anchors_;
     std::vector<Finding> findings_;
-    std::map<std::string, std::optional<std::vector<std::string>>> linkedAnchors_;
+    std::map<std::string, std::optional<AnchorSet>> linkedAnchors_;
 };
 
 }   // namespace
