@@ -104,8 +104,9 @@ TEST(MatchingTags, TenThousandNestedElements) {
     for (int i = 0; i < 10000; ++i) page += "<DIV>";
     Harness h;
     h.edit().setText(page);
-    h.edit().setSelection(5000 * 5 + 2, 5000 * 5 + 2);
-    EXPECT_EQ(marksOf(h).substr(std::size_t{5000} * 5, 11), "‹<DIV>›");   // never closed
+    constexpr int MIDDLE_TAG = 5000 * 5;   // the 5001st <DIV>
+    h.edit().setSelection(MIDDLE_TAG + 2, MIDDLE_TAG + 2);
+    EXPECT_EQ(marksOf(h).substr(MIDDLE_TAG, 11), "‹<DIV>›");   // never closed
     EXPECT_EQ(h.window.statusLine.elementPath,
               "... > div > div > div > div > div > div > div > div > div > div > div > div > div > div > div > div");
 }
