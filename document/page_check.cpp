@@ -78,15 +78,21 @@ void configure(TidySession& session, const CheckSettings& settings) {
     tidySetCharEncoding(session.doc, settings.utf8 ? "utf8" : "win1252");
 }
 
-// Parses, cleans and checks as the tidy command does; tidy's status.
-int runChecks(TidySession& session, std::string_view page) {
+// Parses the page's bytes, which tidy reads in place; tidy's status.
+int parse(TidySession& session, std::string_view page) {
     TidyBuffer input{};
     tidyBufInit(&input);
     tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(page.data())), static_cast<uint>(page.size()));
-    int status = tidyParseBuffer(session.doc, &input);
+    const int status = tidyParseBuffer(session.doc, &input);
+    tidyBufDetach(&input);
+    return status;
+}
+
+// Parses, cleans and checks as the tidy command does; tidy's status.
+int runChecks(TidySession& session, std::string_view page) {
+    int status = parse(session, page);
     if (status >= 0) status = tidyCleanAndRepair(session.doc);
     if (status >= 0) status = tidyRunDiagnostics(session.doc);
-    tidyBufDetach(&input);
     return status;
 }
 
@@ -164,11 +170,7 @@ TidyReport RunTidy(std::string_view page, const CheckSettings& settings) {
 std::vector<std::string> AnchorsOf(std::string_view page, bool utf8) {
     TidySession session;
     configure(session, CheckSettings{utf8, false});
-    TidyBuffer input{};
-    tidyBufInit(&input);
-    tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(page.data())), static_cast<uint>(page.size()));
-    tidyParseBuffer(session.doc, &input);
-    tidyBufDetach(&input);
+    parse(session, page);
     TidyReport report;
     Walk{report}.node(tidyGetRoot(session.doc));
     return std::move(report.anchors);
