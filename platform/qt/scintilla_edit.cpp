@@ -173,8 +173,20 @@ void ScintillaEdit::showLineNumbers(bool on) {
     // A new control shows no line numbers: nothing to lay out again for "off".
     if (!on && marginWidth(0) == 0) return;
     setMarginType(0, QsciScintilla::NumberMargin);
-    // Room for the most lines the limit allows, and a little space.
-    setMarginWidth(0, on ? QStringLiteral("000000") : QString());
+    lineNumberDigits_ = 0;
+    if (on)
+        fitLineNumbers();
+    else
+        setMarginWidth(0, QString());
+}
+
+// Room for the last line's number, at least five digits, and a little space; laid out again only
+// when the number of its digits changes.
+void ScintillaEdit::fitLineNumbers() {
+    const int digits = std::max(static_cast<int>(std::to_string(lineCount()).size()), 5) + 1;
+    if (digits == lineNumberDigits_) return;
+    lineNumberDigits_ = digits;
+    setMarginWidth(0, QString(digits, QLatin1Char('0')));
 }
 
 void ScintillaEdit::setEditorFont(const QFont& font) {
@@ -736,6 +748,7 @@ void ScintillaEdit::tell(const TextChange& change, bool undoing) {
 
 void ScintillaEdit::deliver() {
     tellInsertion();
+    if (lineNumberDigits_ != 0) fitLineNumbers();
     if (!undone_.empty() && listener_) {
         if (encodingCrossed_)
             listener_->editReplaced({0, lengthBeforeUndo_, length()});

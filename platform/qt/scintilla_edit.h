@@ -136,6 +136,7 @@ private:
     void tell(const TextChange& change, bool undoing);
     void colourTagMarks();
     void fitScrollWidth();
+    void fitLineNumbers();
     void noteChange();
     void refuse();
     void deliver();
@@ -167,6 +168,7 @@ private:
     QMetaObject::Connection typedConnection_;
     std::vector<char32_t> typed_;   // the characters typed in this call or event, told after it
     int characterIndexKeepers_ = 0;
+    int lineNumberDigits_ = 0;   // the digits the line-number margin has room for; 0 while hidden
     int limit_ = 30000;
     bool utf8_ = true;
     bool undecided_ = false;    // an edit of the control's own may have made the text UTF-8

@@ -309,3 +309,14 @@ TEST_F(ScintillaEditTest, AScreenReaderReadsAndEditsTheTextInCharacters) {
         EXPECT_EQ(shownText->text(0, 4), QString::fromUtf8("üßße"));
     }
 }
+
+TEST_F(ScintillaEditTest, TheLineNumbersHaveRoomForTheLastLinesNumber) {
+    edit.showLineNumbers(true);
+    load("a\r\nb");
+    const int sixDigits = edit.marginWidth(0);
+    load(std::string(2'000'000, '\n'));   // 2 000 001 lines: seven digits
+    EXPECT_GT(edit.marginWidth(0), sixDigits);
+    edit.setSelection(0, edit.length());
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.marginWidth(0), sixDigits);
+}
