@@ -110,6 +110,7 @@ TEST(PageCheck, LocalLinksAnchorsAndPictureSizes) {
                                "<html><body><a name=\"there\">x</a><p id=\"also\">y</p></body></html>");
     // A 2 x 3 GIF.
     testing_support::writeFile(dir.file("pic.gif"), std::string("GIF89a\x02\x00\x03\x00\x00\x00\x00;", 14));
+    testing_support::writeFile(dir.file("my pic.gif"), std::string("GIF89a\x02\x00\x03\x00\x00\x00\x00;", 14));
     std::filesystem::create_directory(dir.path() / "sub");
     const std::string page =
         "<!DOCTYPE html>\n<title>t</title>\n<a name=\"here\"></a>\n"
@@ -120,7 +121,10 @@ TEST(PageCheck, LocalLinksAnchorsAndPictureSizes) {
         " <a href=\"mailto:a@b\">mail</a> <a href=\"/root.htm\">root</a>\n"
         "<img src=\"pic.gif\" width=2 height=3 alt=a> <img src=\"pic.gif\" width=20 alt=b>\n"
         "<img src=\"no%20such.png\" alt=c> <a href=\"file://" +
-        dir.file("other.htm") + "#there\">ok</a>\n";
+        dir.file("other.htm") +
+        "#there\">ok</a>\n"
+        // Percent-escapes name the file's and the anchor's own bytes.
+        "<img src=\"my%20pic.gif\" width=2 height=3 alt=d> <a name=\"h\xc3\xa9re\"></a><a href=\"#h%C3%A9re\">ok</a>\n";
     const auto report = document::RunTidy(page, {});
     const std::vector<Finding> expected{
         {FindingLevel::Warning, 4, 24, "no anchor \"nowhere\" in this page"},
