@@ -1,6 +1,7 @@
 // Links from a page to a chosen file, and the percent-encoding they share with file URLs.
 #include "document/file_link.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "base/app_state.h"
@@ -39,18 +40,14 @@ std::string PercentEncodedPath(std::string_view path) {
 }
 
 std::string PercentDecoded(std::string_view encoded) {
-    auto hexValue = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
     std::string decoded;
     decoded.reserve(encoded.size());
     for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] == '%' && i + 2 < encoded.size() && hexValue(encoded[i + 1]) >= 0 &&
-            hexValue(encoded[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2]));
+        const char* digits = encoded.data() + i + 1;
+        unsigned char byte = 0;
+        if (encoded[i] == '%' && i + 2 < encoded.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
             i += 2;
         } else {
             decoded += encoded[i];

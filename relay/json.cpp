@@ -2,6 +2,7 @@
 // escape pass for the lone surrogates that the library refuses.
 #include "json.h"
 
+#include <charconv>
 #include <cstddef>
 
 namespace relay {
@@ -15,23 +16,13 @@ constexpr std::size_t MAX_VALUES = 1u << 18;
 
 struct OverLimit {};
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The code unit of a \uXXXX escape at the position, or -1 when there is none.
 long escapedUnit(std::string_view text, std::size_t at) {
     if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
-    long unit = 0;
-    for (std::size_t i = at + 2; i < at + 6; ++i) {
-        const int digit = hexValue(text[i]);
-        if (digit < 0) return -1;
-        unit = unit * 16 + digit;
-    }
-    return unit;
+    const char* digits = text.data() + at + 2;
+    unsigned unit = 0;
+    if (std::from_chars(digits, digits + 4, unit, 16).ptr != digits + 4) return -1;
+    return static_cast<long>(unit);
 }
 
 bool isHigh(long unit) { return unit >= 0xD800 && unit < 0xDC00; }
