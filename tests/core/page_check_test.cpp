@@ -278,6 +278,11 @@ TEST(TidyPage, ReplacesThePageAsOneUndoStepOrRefusesOnErrors) {
     h.edit().undo();
     EXPECT_EQ(h.text(), "<html><head><title>t</title></head><body><p>one<p>two</body></html>");
 
+    // The caret keeps its line number: the fourth line, the head's end before and the title after.
+    Harness lines("<html>\r\n<head>\r\n<title>t</title>\r\n</he|ad>\r\n<body><p>one</body></html>");
+    lines.command(base::CMD_TIDY_PAGE);
+    EXPECT_EQ(lines.edit().caret(), static_cast<int>(lines.text().find("  <TITLE>")));
+
     Harness broken("<p><foo>x</foo>");
     broken.command(base::CMD_TIDY_PAGE);
     EXPECT_EQ(broken.text(), "<p><foo>x</foo>");
