@@ -16,6 +16,7 @@
 #include "platform/edit_control.h"
 #include "platform/main_window.h"
 #include "platform/messages.h"
+#include "platform/platform.h"
 
 namespace shell {
 namespace {
@@ -204,6 +205,7 @@ std::intptr_t TidyPageCommand(std::intptr_t) {
     base::AppState& state = base::app();
     EditControl& edit = *state.editWindow;
     const document::TagCase tagCase = state.options.TagStyle == 0 ? document::TagCase::Upper : document::TagCase::Lower;
+    platform::WaitCursor waiting;   // a large page takes tidy a second or more
     const std::string page = edit.text();
     const std::optional<std::string> tidied = document::TidyText(page, settingsFor(edit), tagCase);
     if (!tidied) {

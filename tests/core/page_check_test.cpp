@@ -275,6 +275,7 @@ TEST(TidyPage, ReplacesThePageAsOneUndoStepOrRefusesOnErrors) {
     EXPECT_EQ(h.text(),
               "<!DOCTYPE html>\r\n<HTML>\r\n<HEAD>\r\n  <TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
               "  <P>one</P>\r\n  <P>two</P>\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(h.platform.cursorChanges, (std::vector<bool>{true, false}));
     h.edit().undo();
     EXPECT_EQ(h.text(), "<html><head><title>t</title></head><body><p>one<p>two</body></html>");
 
