@@ -30,6 +30,17 @@ void ShowSelectTextWarning() {
     MessageBox("This HTML constructor requires that you select text", "Marquill Warning", MB_OK);
 }
 
+void ShowPageFullMessage() {
+    MessageBox(
+        "The page cannot take this change: it would pass the largest page the editor holds, or the memory "
+        "there is. The page is as it was.",
+        PRODUCT_NAME, MB_ICONSTOP | MB_OK);
+}
+
+void ShowOutOfMemoryMessage() {
+    MessageBox("There is not enough memory to finish this. The page is as it was.", PRODUCT_NAME, MB_ICONSTOP | MB_OK);
+}
+
 void ShowOutOfSpaceMessage() {
     MessageBox("Edit control out of space. Please use pagesnip to split your file.", PRODUCT_NAME, MB_ICONSTOP | MB_OK);
 }

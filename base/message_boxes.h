@@ -21,6 +21,10 @@ void WarnWriteFailure(std::string_view name, std::string_view reason);
 void ShowSizeLimitMessage();
 void ShowSelectTextWarning();
 void ShowOutOfSpaceMessage();
+// With large pages: a change that would take the page past the largest page or the memory there is.
+void ShowPageFullMessage();
+// Work that ran out of memory and was taken back.
+void ShowOutOfMemoryMessage();
 // "%s" replaced by the argument; a format without one is returned as it is.
 std::string FormatWithArgument(std::string_view format, std::string_view argument);
 

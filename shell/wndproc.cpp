@@ -156,7 +156,12 @@ void editNotification(int code) {
         NotePreviewChange();
         break;
     case EN_ERRSPACE:
-    case EN_MAXTEXT: ShowOutOfSpaceMessage(); break;
+    case EN_MAXTEXT:
+        if (sizeRule().classic)
+            ShowOutOfSpaceMessage();
+        else
+            ShowPageFullMessage();
+        break;
     default: break;
     }
 }
@@ -285,6 +290,19 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
     }
 }
 
+// Work that runs out of memory part way is taken back: a command's changes are one undo step, and
+// the text changed only when the revision moved. Then the message, once, from the innermost call.
+std::intptr_t dispatchWithin(MainWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    const std::uint64_t before = app().revision;
+    try {
+        return dispatch(window, message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        if (EditControl* edit = app().editWindow; edit && app().revision != before && edit->canUndo()) edit->undo();
+        ShowOutOfMemoryMessage();
+        return 0;
+    }
+}
+
 }   // namespace
 
 std::intptr_t SendCommand(int number, std::intptr_t lParam) {
@@ -298,7 +316,7 @@ std::intptr_t WNDPROC(MainWindow& window, unsigned message, std::uintptr_t wPara
     static int depth = 0;
     followSizeRule();
     ++depth;
-    const std::intptr_t result = dispatch(window, message, wParam, lParam);
+    const std::intptr_t result = dispatchWithin(window, message, wParam, lParam);
     if (depth == 1) RunFileCheck();
     FollowPageFile();
     --depth;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "base/text_lines.h"
 #include "base/utf8.h"
@@ -76,6 +77,7 @@ bool MemoryEdit::replaceSelection(std::string_view text) {
         return false;
     }
     if (removed == 0 && text.empty()) return true;
+    if (text.size() > memoryFor) throw std::bad_alloc();
     remember();
     text_.replace(selection_.start, removed, text);
     replaced({selection_.start, removed, static_cast<int>(text.size())});
@@ -100,6 +102,7 @@ bool MemoryEdit::replaceRange(int start, int end, std::string_view text, Selecti
         setSelection(after.start, after.end);
         return true;
     }
+    if (text.size() > memoryFor) throw std::bad_alloc();
     remember();
     text_.replace(range.start, removed, text);
     replaced({range.start, removed, static_cast<int>(text.size())});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,6 +77,9 @@ public:
 
     // The clipboard shared by every memory edit control of the run.
     static std::string& clipboard();
+    // An insertion of more bytes throws std::bad_alloc before anything changes, as running out
+    // of memory does.
+    std::size_t memoryFor = std::numeric_limits<std::size_t>::max();
     // Inserts as typing does: the limit applies, the change is undoable.
     void type(std::string_view text) { replaceSelection(text); }
     // Types key by key: each character is a change of its own, then told as typed. The completion

@@ -25,6 +25,7 @@
 #include <array>
 #include <utility>
 
+#include "base/memory.h"
 #include "base/utf8.h"
 #include "base/windows1252.h"
 #include "platform/qt/accelerator_keys.h"
@@ -346,7 +347,15 @@ void ScintillaEdit::setSelection(int start, int end) {
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(position(start)), position(end));
 }
 
-bool ScintillaEdit::fits(int inserted, int removed) const { return length() - removed + inserted <= limit_; }
+// A large insertion must also find the memory for the text, its styles and its undo step, so that
+// the control never runs out part way through it.
+bool ScintillaEdit::fits(int inserted, int removed) const {
+    constexpr int MEMORY_CHECKED = 1 << 20;
+    if (length() - removed + inserted > limit_) return false;
+    if (inserted < MEMORY_CHECKED) return true;
+    const std::optional<std::int64_t> free = base::AvailableMemory();
+    return !free || 3 * static_cast<std::int64_t>(inserted) + removed <= *free;
+}
 
 void ScintillaEdit::replaceHeld(long from, long to, std::string_view held) {
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);

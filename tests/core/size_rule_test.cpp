@@ -12,6 +12,7 @@
 #include "platform/headless/memory_edit.h"
 #include "platform/message_params.h"
 #include "platform/messages.h"
+#include "resources/find_templates.h"
 #include "tests/core/harness.h"
 
 using namespace platform;
@@ -180,4 +181,28 @@ TEST(SizeRule, AFileLargerThanAnyPage) {
                                         "holds pages of up to 2 147 483 647 bytes.",
                                         "Could not read file huge.htm!"}));
     EXPECT_EQ(h.platform.messages[0].style, MB_ICONSTOP);
+}
+
+// Work that runs out of memory changes nothing and says so; a change past what the page can take
+// is refused with the large pages' own message, not the classic one.
+TEST(SizeRule, MemoryRunningOutChangesNothing) {
+    Harness h("|<P>page one, page two</P>", "[Options]\r\nLargePages=1\r\n");
+    h.edit().memoryFor = 8;
+    h.command(base::CMD_REPLACE);
+    headless::HeadlessDialog& replace = *h.platform.openDialog();
+    replace.type(resources::IDC_FIND_WHAT, "page");
+    replace.type(resources::IDC_REPLACE_WITH, "pages");
+    replace.press(resources::IDC_REPLACE_ALL);
+    EXPECT_EQ(h.text(), "<P>page one, page two</P>");
+    EXPECT_FALSE(h.edit().canUndo());
+    EXPECT_EQ(h.messageTexts(),
+              std::vector<std::string>{"There is not enough memory to finish this. The page is as it was."});
+
+    Harness full("|", "[Options]\r\nLargePages=1\r\n");
+    full.edit().setLimit(4);
+    full.edit().type("12345");
+    EXPECT_EQ(full.text(), "");
+    EXPECT_EQ(full.messageTexts(),
+              std::vector<std::string>{"The page cannot take this change: it would pass the largest page the editor "
+                                       "holds, or the memory there is. The page is as it was."});
 }
