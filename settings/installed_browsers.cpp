@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/paths.h"
 #include "platform/profile.h"
 #include "platform/program_start.h"
 #include "settings/browsers.h"
@@ -48,16 +49,19 @@ std::vector<std::string> splitList(std::string_view text, char separator) {
     return parts;
 }
 
-std::string home() { return environment("HOME", ""); }
-
+// The user's own folder first (none without a home), then the system's.
 std::vector<std::string> configFolders() {
-    std::vector<std::string> folders{environment("XDG_CONFIG_HOME", home() + "/.config")};
+    std::vector<std::string> folders;
+    if (std::string own = base::XdgFolder("XDG_CONFIG_HOME", ".config"); !own.empty())
+        folders.push_back(std::move(own));
     for (std::string& folder : splitList(environment("XDG_CONFIG_DIRS", "/etc/xdg"), ':')) folders.push_back(folder);
     return folders;
 }
 
 std::vector<std::string> applicationFolders() {
-    std::vector<std::string> folders{environment("XDG_DATA_HOME", home() + "/.local/share") + "/applications"};
+    std::vector<std::string> folders;
+    if (const std::string own = base::XdgFolder("XDG_DATA_HOME", ".local/share"); !own.empty())
+        folders.push_back(own + "/applications");
     for (std::string& folder : splitList(environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"), ':'))
         folders.push_back(folder + "/applications");
     return folders;
