@@ -51,10 +51,10 @@ struct RecoveryState {
     std::string file;                      // the copy's path, once one is written or adopted
     std::optional<FileLook> adoptedPage;   // for recovered changes: their page as their editor read it
     std::time_t changedAt = 0;             // the time of the latest change
-    std::uint64_t writtenRevision = 0;     // the revision the copy holds
     bool timerRunning = false;             // a write is due
     bool writing = false;                  // a worker is writing the copy
     bool failing = false;                  // the last write failed: the copy is not current
+    bool offerAtShow = false;              // the start's question waits until the window shows
     // One more each time the copy is given up; a worker whose write it overtook removes what it wrote.
     std::shared_ptr<std::atomic<std::uint64_t>> discards = std::make_shared<std::atomic<std::uint64_t>>(0);
 };

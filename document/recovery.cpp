@@ -55,7 +55,6 @@ void written(bool ok, platform::Revision revision, std::uint64_t generation, Clo
     r.writing = false;
     setFailing(!ok);
     if (!ok) return;   // a full disk: the next change tries again
-    r.writtenRevision = revision;
     if (base::app().modified && base::app().revision != revision) {
         // Changes went on while it was written: the next copy a second after this one began.
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();

@@ -28,6 +28,9 @@ inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned WM_RECENTFILES = WM_USER + 20;
 // Ours: the page's file or its folder changed on disk, after a quiet moment.
 inline constexpr unsigned WM_FILECHANGED = WM_USER + 21;
+// Ours: the window shows on the screen, drawn, for the first time; sent once, after WM_CREATE.
+// A question about the document opened at start waits for it, so that it comes over the window.
+inline constexpr unsigned WM_SHOWN = WM_USER + 22;
 // Our number for the message registered as "commdlg_FindReplace".
 inline constexpr unsigned WM_FINDREPLACE = 0xC000;
 

@@ -39,6 +39,7 @@ namespace {
 
 void offer(const std::string& path, std::string_view title) {
     AppState& s = app();
+    s.recovery.offerAtShow = false;   // asked now, for the page open now
     const std::optional<document::FoundCopy> found = document::AskToRecover(path, title);
     if (!found) return;
     s.editWindow->setText(found->copy.text);

@@ -140,11 +140,20 @@ std::intptr_t createWindow(MainWindow& window, const CreateParams* params) {
     openCommandLineFile(commandLine);
     window.send(WM_RECENTFILES, 0, 0);
     UpdateMainTitle(s.currentTitle);
-    if (commandLine.empty())
+    // Asked over the window once it shows (WM_SHOWN); a page that could not be read offers nothing.
+    s.recovery.offerAtShow = commandLine.empty() || !s.currentPath.empty();
+    return 0;
+}
+
+// The changes an editor that ended before saving them left for the document opened at start.
+void offerAtStart() {
+    AppState& s = app();
+    if (!s.recovery.offerAtShow) return;
+    s.recovery.offerAtShow = false;
+    if (s.currentPath.empty())
         OfferRecoveredUntitledChanges();
     else
         OfferRecoveredChanges();
-    return 0;
 }
 
 void editNotification(int code) {
@@ -266,6 +275,7 @@ std::intptr_t dispatch(MainWindow& window, unsigned message, std::uintptr_t wPar
         window.acceptFiles(false);
         window.postQuit(0);
         return 0;
+    case WM_SHOWN: offerAtStart(); return 0;
     case WM_SETFOCUS: window.focusEditControl(); return 0;
     case WM_PAINT:
         app().windowPainted = 1;

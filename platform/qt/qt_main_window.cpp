@@ -516,6 +516,13 @@ bool QtMainWindow::event(QEvent* event) {
         send(WM_SETFOCUS, 0, 0);
         send(WM_ACTIVATE, WA_ACTIVE, 0);
     }
+    // Drawn for the first time: the window procedure hears of it once the drawing is done.
+    if (event->type() == QEvent::Paint && !shownSent_) {
+        shownSent_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!destroyed_) send(WM_SHOWN, 0, 0);
+        });
+    }
     // Once the window manager has framed the window, its real frame is kept inside the screen.
     if (event->type() == QEvent::Move && !framedFit_ && !frameOf(*this).isNull()) {
         framedFit_ = true;

@@ -106,6 +106,7 @@ private:
     bool idlePending_ = false;
     std::vector<ShownPopup> shown_;
     bool destroyed_ = false;
+    bool shownSent_ = false;   // WM_SHOWN, after the first drawing
     bool framedFit_ = false;   // the frame the window manager gave is kept inside the screen
 };
 

@@ -101,6 +101,7 @@ Harness::Harness(std::string_view editPicture, std::string_view settingsText, st
     CreateParams params{std::string(commandLine)};
     window.send(WM_CREATE, 0, platform::PackCreateParams(params));
     window.send(WM_PAINT, 0, 0);
+    window.send(WM_SHOWN, 0, 0);
     if (commandLine.empty() && !editPicture.empty()) {
         setEditState(editPicture);
         base::app().modified = 0;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -66,16 +68,21 @@ TEST_F(RecoveryWindowTest, TheQuestionOffersTheChangesBack) {
     std::string asked;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool overTheWindow = false;
     gui_support::whenModal([&](QWidget* box) {
         if (auto* message = qobject_cast<QMessageBox*>(box)) {
             asked = platform::qt::toBytes(message->text());
             icon = message->icon();
             for (QAbstractButton* button : message->buttons()) buttons << button->text().remove('&');
+            auto* shown = qobject_cast<QMainWindow*>(message->parentWidget());
+            overTheWindow = shown && shown->isVisible() && shown->windowHandle()->isExposed();
         }
         gui_support::clickButton(box, "Yes");
     });
     auto opened = openWindow(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }));
     EXPECT_EQ(asked, document::RecoveryQuestion("page.htm", 0, false));
+    EXPECT_TRUE(overTheWindow) << "the question came before the window";
     EXPECT_EQ(icon, QMessageBox::Question);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
