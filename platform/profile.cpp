@@ -100,8 +100,11 @@ bool WritePrivateProfileEntries(std::string_view section, const std::vector<Prof
 
 bool UpdatePrivateProfileEntries(std::string_view section, const ProfileUpdate& update, const std::string& path) {
     return editProfileFile(path, [&](std::string_view text) {
-        const std::optional<std::vector<ProfileEntry>> entries =
-            update([&](std::string_view key) { return profileValue(text, section, key); });
+        std::optional<ProfileText> parsed;   // parsed at the first read, for every read after it
+        const std::optional<std::vector<ProfileEntry>> entries = update([&](std::string_view key) {
+            if (!parsed) parsed.emplace(std::string(text));
+            return parsed->value(section, key);
+        });
         if (!entries) return EditedText{};
         for (const ProfileEntry& entry : *entries)
             if (!canWriteEntry(section, entry.key, entry.value)) return EditedText{EditedText::Outcome::Refused, {}};
