@@ -1,4 +1,5 @@
-// A 64-bit FNV-1a hash of bytes, to tell whether a file still holds the bytes recorded for it.
+// A 64-bit FNV-1a hash of bytes: to tell whether a file still holds the bytes recorded for it, and
+// to give a long name a short one of fixed length.
 #pragma once
 
 #include <cstdint>

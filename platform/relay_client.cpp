@@ -1,6 +1,7 @@
 // Every wait has the request's deadline, so a hung relay or browser never blocks the editor.
 #include "platform/relay_client.h"
 
+#include "base/content_hash.h"
 #include "platform/deadline_io.h"
 
 #include <poll.h>
@@ -109,8 +110,7 @@ std::string RelayFolder() {
 
 std::string RelaySocketOf(const std::string& relayFolder, std::string_view browserPath) {
     // A hash keeps the name short enough for a socket address, whatever the path holds.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : browserPath) hash = (hash ^ c) * 1099511628211ull;
+    const std::uint64_t hash = base::ContentHash(browserPath);
     static constexpr char hex[] = "0123456789abcdef";
     std::string name(SOCKET_PREFIX);
     for (int shift = 60; shift >= 0; shift -= 4) name += hex[(hash >> shift) & 15];
