@@ -64,11 +64,12 @@ void repairFolder(const std::string& folder, const LockedPage* held) {
 }
 
 // The folder the page is saved into and the recovery folder, where copies go that cannot go beside
-// their page.
+// their page; once when they are the same (a recovery copy's write).
 void repairEverywhere(const std::string& folder, const LockedPage* held) {
     const int saved = errno;
     if (!folder.empty()) repairFolder(folder, held);
-    if (const auto recovery = RecoveryFolder(FolderUse::Find)) repairFolder(*recovery, held);
+    if (const auto recovery = RecoveryFolder(FolderUse::Find); recovery && *recovery != folder)
+        repairFolder(*recovery, held);
     errno = saved;
 }
 
