@@ -15,6 +15,7 @@
 
 #include "base/descriptor.h"
 #include "base/file_calls.h"
+#include "base/file_read.h"
 #include "base/paths.h"
 #include "base/recovery_folder.h"
 #include "base/safety_copy.h"
@@ -204,7 +205,7 @@ WriteResult writeInPlace(const std::string& target, std::string_view bytes, cons
     const LockedPage locked{file.get(), now.st_dev, now.st_ino};
     repairEverywhere(folderOf(target), &locked);
     std::string oldBytes;
-    if (!readAllAt(file.get(), oldBytes)) return failed();
+    if (ReadOpenFile(file.get(), oldBytes) != ReadOutcome::Read) return failed();
     SafetyCopy copy(target, locked, oldBytes, bytes);
     if (!copy.made()) return {copy.error()};
     if (putBytes(file.get(), bytes)) {

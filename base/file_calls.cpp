@@ -58,19 +58,6 @@ bool writeAllAt(int fd, std::string_view bytes, off_t offset) {
     return true;
 }
 
-bool readAllAt(int fd, std::string& bytes) {
-    bytes.clear();
-    char chunk[16384];
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(fd, chunk, sizeof chunk, offset);
-        if (got == 0) return true;
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        offset += got;
-    }
-}
-
 bool putBytes(int fd, std::string_view bytes) {
     return writeAllAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }

@@ -17,9 +17,8 @@ std::string uniqueName(std::string_view prefix);
 // True for a name made by uniqueName with the prefix whose process no longer runs.
 bool writerIsGone(std::string_view name, std::string_view prefix);
 
-// Whole writes and reads at an offset, going on after a signal; errno tells why one failed.
+// A whole write at an offset, going on after a signal; errno tells why it failed.
 [[nodiscard]] bool writeAllAt(int fd, std::string_view bytes, off_t offset);
-[[nodiscard]] bool readAllAt(int fd, std::string& bytes);
 // The file's bytes become exactly these, flushed to the disk.
 [[nodiscard]] bool putBytes(int fd, std::string_view bytes);
 

@@ -14,7 +14,8 @@
 namespace base {
 namespace {
 
-// Reads into the bytes as far as the limit; the buffer grows only for what the system did not report.
+// Reads from the first byte into the bytes as far as the limit; the buffer grows only for what the
+// system did not report.
 ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::size_t limit) {
     constexpr std::size_t CHUNK = 1 << 16;
     std::size_t filled = 0;
@@ -24,7 +25,7 @@ ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::siz
             if (filled >= limit) return ReadOutcome::TooLarge;
             bytes.resize(std::min(filled + std::max(CHUNK, filled / 2), limit));
         }
-        const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = ::pread(file, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
         if (got == 0) break;
         if (got < 0 && errno != EINTR) return ReadOutcome::Failed;
         if (got > 0) filled += static_cast<std::size_t>(got);
@@ -52,6 +53,21 @@ ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::si
         outcome = readAll(file.get(), bytes, reported, limit);
     } catch (const std::bad_alloc&) {
         outcome = ReadOutcome::OutOfMemory;
+    }
+    if (outcome != ReadOutcome::Read) std::string().swap(bytes);
+    return outcome;
+}
+
+ReadOutcome ReadOpenFile(int fd, std::string& bytes) {
+    bytes.clear();
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return ReadOutcome::Failed;
+    ReadOutcome outcome = ReadOutcome::Failed;
+    try {
+        outcome = readAll(fd, bytes, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)),
+                          std::numeric_limits<std::size_t>::max());
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
     }
     if (outcome != ReadOutcome::Read) std::string().swap(bytes);
     return outcome;

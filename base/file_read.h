@@ -18,4 +18,9 @@ enum class ReadOutcome { Read, Missing, NotRegular, Failed, TooLarge, OutOfMemor
 [[nodiscard]] ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes,
                                           std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// Reads an open file whole from its first byte, whatever the descriptor's offset (which stays as
+// it was), the size the system reports taken as the buffer's first size: Read, or Failed with
+// errno telling why (ENOMEM when the bytes do not fit in memory).
+[[nodiscard]] ReadOutcome ReadOpenFile(int fd, std::string& bytes);
+
 }   // namespace base

@@ -12,6 +12,7 @@
 #include "base/content_hash.h"
 #include "base/descriptor.h"
 #include "base/file_calls.h"
+#include "base/file_read.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/recovery_folder.h"
@@ -58,7 +59,7 @@ enum class PageState { Whole, Torn, WrittenSince, Unreadable };
 
 PageState stateOf(int page, const struct stat& pageStatus, const Record& copy, const struct stat& copyStatus) {
     std::string bytes;
-    if (!readAllAt(page, bytes)) return PageState::Unreadable;
+    if (ReadOpenFile(page, bytes) != ReadOutcome::Read) return PageState::Unreadable;
     const std::uint64_t hash = ContentHash(bytes);
     const std::string_view old = copy.text("old").value_or("");
     if ((bytes.size() == copy.number("newsize") && hash == copy.number("newhash")) ||
@@ -107,7 +108,7 @@ void RepairFromSafetyCopy(const std::string& folder, std::string_view name, cons
         copyStatus.st_uid != ::geteuid())
         return;
     std::string bytes;
-    if (!readAllAt(copyFile.get(), bytes)) return;
+    if (ReadOpenFile(copyFile.get(), bytes) != ReadOutcome::Read) return;
     const std::optional<Record> copy = Record::parse(KIND, bytes);
     if (!copy) {
         // Cut while it was written: its page was not touched yet.

@@ -11,6 +11,7 @@
 
 #include "base/descriptor.h"
 #include "base/file_calls.h"
+#include "base/file_read.h"
 #include "base/record_file.h"
 
 namespace document {
@@ -52,7 +53,7 @@ Read readCopy(const std::string& file, RecoveryCopy& copy) {
     if (!opened.valid() || ::fstat(opened.get(), &now) != 0) return Read::Unreadable;
     if (!S_ISREG(now.st_mode) || now.st_ino != status.st_ino || now.st_uid != ::geteuid()) return Read::LeftAlone;
     std::string bytes;
-    if (!base::readAllAt(opened.get(), bytes)) return Read::Unreadable;
+    if (base::ReadOpenFile(opened.get(), bytes) != base::ReadOutcome::Read) return Read::Unreadable;
     std::optional<RecoveryCopy> parsed = ParseRecoveryCopy(bytes);
     if (!parsed) return Read::Unreadable;
     copy = std::move(*parsed);

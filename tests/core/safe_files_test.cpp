@@ -22,6 +22,7 @@
 #include "base/atomic_file.h"
 #include "base/commands.h"
 #include "base/descriptor.h"
+#include "base/file_read.h"
 #include "document/conversions.h"
 #include "document/document_file.h"
 #include "platform/message_params.h"
@@ -458,6 +459,24 @@ TEST(SafeReading, ReadsToTheEndWhateverSizeTheSystemReports) {
     Harness h;
     ASSERT_TRUE(document::LoadDocument(h.edit(), "/proc/self/status"));
     EXPECT_NE(h.text().find("Name:"), std::string::npos) << "a file of reported size 0 read as empty";
+}
+
+// The in-place writer reads the page it holds open twice (to repair it, then for its safety copy):
+// each read gives the whole file, wherever the one before left the descriptor.
+TEST(SafeReading, AnOpenFileIsReadFromItsFirstByte) {
+    TempDir files;
+    const std::string page = files.file("page.htm");
+    writeFile(page, "0123456789");
+    const base::Descriptor file(::open(page.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_TRUE(file.valid());
+    for (const off_t at : {off_t{0}, off_t{4}, off_t{10}}) {
+        SCOPED_TRACE(at);
+        ASSERT_EQ(::lseek(file.get(), at, SEEK_SET), at);
+        std::string bytes = "left over";
+        ASSERT_EQ(base::ReadOpenFile(file.get(), bytes), base::ReadOutcome::Read);
+        EXPECT_EQ(bytes, "0123456789");
+        EXPECT_EQ(::lseek(file.get(), 0, SEEK_CUR), at) << "the descriptor's offset moved";
+    }
 }
 
 TEST(Names, ABackslashIsPartOfTheName) {
