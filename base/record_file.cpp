@@ -36,12 +36,19 @@ std::string EncodeRecord(std::string_view kind, const std::vector<RecordField>& 
     return out;
 }
 
-std::optional<Record> Record::parse(std::string_view kind, std::string_view bytes) {
+std::optional<Record> Record::parse(std::string_view kind, std::string_view bytes) { return read(kind, bytes, true); }
+
+std::optional<Record> Record::parseHead(std::string_view kind, std::string_view bytes) {
+    return read(kind, bytes, false);
+}
+
+std::optional<Record> Record::read(std::string_view kind, std::string_view bytes, bool whole) {
     if (!bytes.starts_with(kind) || bytes.substr(kind.size()).substr(0, 1) != "\n") return std::nullopt;
     Record record;
+    const auto cut = [&] { return whole ? std::nullopt : std::optional(record); };
     for (std::size_t at = kind.size() + 1;;) {
         const std::size_t lineEnd = bytes.find('\n', at);
-        if (lineEnd == std::string_view::npos) return std::nullopt;
+        if (lineEnd == std::string_view::npos) return cut();
         const std::string_view line = bytes.substr(at, lineEnd - at);
         const std::size_t blank = line.find(' ');
         if (blank == std::string_view::npos) return std::nullopt;
@@ -53,8 +60,8 @@ std::optional<Record> Record::parse(std::string_view kind, std::string_view byte
             return record;
         }
         const std::size_t valueStart = lineEnd + 1;
-        if (*length >= bytes.size() - valueStart || bytes[valueStart + *length] != '\n' ||
-            record.fields_.size() == MOST_FIELDS || record.text(name))
+        if (*length >= bytes.size() - valueStart) return cut();
+        if (bytes[valueStart + *length] != '\n' || record.fields_.size() == MOST_FIELDS || record.text(name))
             return std::nullopt;
         record.fields_.push_back({name, bytes.substr(valueStart, *length)});
         at = valueStart + *length + 1;

@@ -26,12 +26,17 @@ public:
     // std::nullopt unless the bytes are one whole record of the kind, each field named once and
     // no more than 64 fields.
     static std::optional<Record> parse(std::string_view kind, std::string_view bytes);
+    // The fields that stand whole at the start of bytes that may be cut anywhere (a record's first
+    // part, read without the rest): std::nullopt unless what is there reads as a record so far.
+    static std::optional<Record> parseHead(std::string_view kind, std::string_view bytes);
     std::optional<std::string_view> text(std::string_view name) const;
     // A field holding a decimal number without sign or leading zeros.
     std::optional<std::uint64_t> number(std::string_view name) const;
     const std::vector<RecordField>& fields() const { return fields_; }
 
 private:
+    // whole: the bytes must be one whole record; else a record cut after its last whole field.
+    static std::optional<Record> read(std::string_view kind, std::string_view bytes, bool whole);
     std::vector<RecordField> fields_;
 };
 

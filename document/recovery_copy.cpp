@@ -42,6 +42,22 @@ std::optional<std::optional<base::FileLook>> readLook(const base::Record& record
     return std::optional<base::FileLook>(look);
 }
 
+// Enough for every field before the text, a path of the longest kind included.
+constexpr std::size_t HEAD_BYTES = std::size_t{16} * 1024;
+
+// The writer the copy's first fields name, read without the text after them; std::nullopt when they
+// do not tell.
+std::optional<base::ProcessStamp> writerOf(int fd) {
+    std::string head(HEAD_BYTES, '\0');
+    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
+    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    const std::optional<base::Record> record = base::Record::parseHead(KIND, head);
+    base::ProcessStamp writer;
+    if (!record || !readNumber(*record, "pid", writer.pid) || !readNumber(*record, "started", writer.started))
+        return std::nullopt;
+    return writer;
+}
+
 enum class Read { Copy, Unreadable, LeftAlone };
 
 Read readCopy(const std::string& file, RecoveryCopy& copy) {
@@ -52,6 +68,9 @@ Read readCopy(const std::string& file, RecoveryCopy& copy) {
     struct stat now {};
     if (!opened.valid() || ::fstat(opened.get(), &now) != 0) return Read::Unreadable;
     if (!S_ISREG(now.st_mode) || now.st_ino != status.st_ino || now.st_uid != ::geteuid()) return Read::LeftAlone;
+    // A running editor's copy is its own: its text, perhaps of a large page, is not read.
+    if (const std::optional<base::ProcessStamp> writer = writerOf(opened.get()); writer && base::IsRunning(*writer))
+        return Read::LeftAlone;
     std::string bytes;
     if (base::ReadOpenFile(opened.get(), bytes) != base::ReadOutcome::Read) return Read::Unreadable;
     std::optional<RecoveryCopy> parsed = ParseRecoveryCopy(bytes);

@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "tests/core/bytes_read.h"
 #include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
 
 namespace {
 
+using testing_support::bytesReadSoFar;
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 using platform::GetPrivateProfileInt;
@@ -448,16 +450,6 @@ TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing) {
         for (int i = 0; i < WRITES; ++i) expected.insert(prefix + std::to_string(i) + "=" + std::to_string(i));
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2 + 2 * WRITES);
-}
-
-// Bytes this process has read through read calls, as /proc tells.
-long long bytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    long long value = 0;
-    while (io >> name >> value)
-        if (name == "rchar:") return value;
-    return -1;
 }
 
 // A burst of reads while nothing writes the file reads it once; every write, by another editor or

@@ -22,6 +22,7 @@
 #include "platform/message_params.h"
 #include "platform/messages.h"
 #include "resources/options_template.h"
+#include "tests/core/bytes_read.h"
 #include "tests/core/file_obstacles.h"
 #include "tests/core/harness.h"
 #include "tests/core/planted_copies.h"
@@ -366,6 +367,18 @@ TEST_F(Recovery, OnlyADeadEditorsNewestCopyForThePageIsOffered) {
     EXPECT_EQ(h.text(), "newest");
     EXPECT_EQ(copies(),
               (std::set<std::string>{"other.recovery", "live.recovery", "older.recovery", "newest.recovery"}));
+}
+
+// A running editor's copy, however large its page, is passed over without reading its text.
+TEST_F(Recovery, ARunningEditorsCopyIsNotRead) {
+    const std::string page = files.file("page.htm");
+    writeFile(page, "on disk");
+    plant(changesTo(page, std::string(4 << 20, 'x')), base::OwnProcess(), "live.recovery");
+    const long long before = bytesReadSoFar();
+    if (before < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+    Harness h("", "", page);
+    EXPECT_TRUE(h.messageTexts().empty());
+    EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << "the start read the running editor's copy";
 }
 
 TEST_F(Recovery, TheBoxSaysWhenTheFileChangedOnDisk) {
