@@ -25,18 +25,21 @@ void QtFileWatch::watch(const std::string& path, std::function<void()> changed) 
         folder_ = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
     }
     changed_ = std::move(changed);
-    arm();
+    arm(true);
 }
 
-void QtFileWatch::arm() {
+void QtFileWatch::arm(bool afresh) {
     if (file_.isEmpty()) return;
-    if (QFileInfo::exists(file_) && !watcher_.files().contains(file_) && !watcher_.directories().contains(file_))
-        watcher_.addPath(file_);
-    if (QFileInfo(folder_).isDir() && !watcher_.directories().contains(folder_)) watcher_.addPath(folder_);
+    if (afresh && watcher_.files().contains(file_)) watcher_.removePath(file_);
+    const bool present = QFileInfo::exists(file_) && !QFileInfo(file_).isDir();
+    if (present && !watcher_.files().contains(file_)) watcher_.addPath(file_);
+    const bool folderWatched = watcher_.directories().contains(folder_);
+    if (present && folderWatched) watcher_.removePath(folder_);
+    if (!present && !folderWatched && QFileInfo(folder_).isDir()) watcher_.addPath(folder_);
 }
 
 void QtFileWatch::report() {
-    arm();
+    arm(true);
     if (changed_) changed_();
 }
 

@@ -1,4 +1,5 @@
-// The file watch on Qt: a QFileSystemWatcher on the page's file and on its folder.
+// The file watch on Qt: a QFileSystemWatcher on the page's file while it stands at its path, on
+// its folder while it does not.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -20,9 +21,11 @@ public:
     void watch(const std::string& path, std::function<void()> changed) override;
 
 private:
-    // The system drops a file from the watch when it is removed or replaced by rename; it is
-    // taken up again whenever it stands at the path.
-    void arm();
+    // Watches the file that stands at the path now (after a report: the one that replaced the
+    // file watched before, whose own watch then went), else the folder, where it shows when it
+    // comes back. A folder is watched only while needed: adding one walks the system's cached
+    // entries of the whole folder, which held up the window's first paint.
+    void arm(bool afresh);
     void report();
 
     QFileSystemWatcher watcher_;
