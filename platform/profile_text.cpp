@@ -76,20 +76,39 @@ void classify(Line& line, std::string_view text) {
     line.valueBegin = line.begin + (value == std::string_view::npos ? content.size() : value);
 }
 
-Parsed parse(std::string_view text) {
-    Parsed parsed{text, text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0, text.size(), {}, {}};
-    if (parsed.bodyEnd > parsed.bodyBegin && text[parsed.bodyEnd - 1] == END_OF_FILE) --parsed.bodyEnd;
-    for (std::size_t at = parsed.bodyBegin; at < parsed.bodyEnd;) {
+// The text less a leading byte-order mark and a final ^Z: where its lines lie.
+std::pair<std::size_t, std::size_t> bodyOf(std::string_view text) {
+    const std::size_t begin = text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
+    std::size_t end = text.size();
+    if (end > begin && text[end - 1] == END_OF_FILE) --end;
+    return {begin, end};
+}
+
+// Calls visit with each line from begin up to end, classified, until it returns false.
+template <typename Visit>
+void eachLine(std::string_view text, std::size_t begin, std::size_t end, Visit visit) {
+    for (std::size_t at = begin; at < end;) {
         Line line;
         line.begin = at;
-        line.contentEnd = std::min(text.find_first_of(LINE_END, at), parsed.bodyEnd);
+        line.contentEnd = at;
+        while (line.contentEnd < end && text[line.contentEnd] != '\r' && text[line.contentEnd] != '\n')
+            ++line.contentEnd;
         line.end = line.contentEnd;
-        if (line.end < parsed.bodyEnd) line.end += text.substr(line.end, 2) == LINE_END ? 2 : 1;
+        if (line.end < end) line.end += text.substr(line.end, 2) == LINE_END ? 2 : 1;
         classify(line, text);
-        if (line.kind == LineKind::Header) parsed.headers.push_back(parsed.lines.size());
-        parsed.lines.push_back(line);
+        if (!visit(line)) return;
         at = line.end;
     }
+}
+
+Parsed parse(std::string_view text) {
+    const auto [bodyBegin, bodyEnd] = bodyOf(text);
+    Parsed parsed{text, bodyBegin, bodyEnd, {}, {}};
+    eachLine(text, bodyBegin, bodyEnd, [&](const Line& line) {
+        if (line.kind == LineKind::Header) parsed.headers.push_back(parsed.lines.size());
+        parsed.lines.push_back(line);
+        return true;
+    });
     return parsed;
 }
 
@@ -166,16 +185,50 @@ std::optional<std::string> valueIn(const Parsed& parsed, std::string_view sectio
 
 }   // namespace
 
+// Only the headers are kept, each with where its section's lines end; a lookup reads the lines
+// of one section. A large file of many sections is then indexed without a record for every line.
 struct ProfileText::Lines {
-    Parsed parsed;
+    struct Header {
+        Line line;
+        std::size_t sectionEnd;   // where the next header begins, or the body's end
+    };
+    std::vector<Header> headers;
 };
 
-ProfileText::ProfileText(std::string text) : text_(std::move(text)), lines_(new Lines{parse(text_)}) {}
+namespace {
+
+ProfileText::Lines headersOf(std::string_view text) {
+    ProfileText::Lines index;
+    const auto [bodyBegin, bodyEnd] = bodyOf(text);
+    eachLine(text, bodyBegin, bodyEnd, [&](const Line& line) {
+        if (line.kind != LineKind::Header) return true;
+        if (!index.headers.empty()) index.headers.back().sectionEnd = line.begin;
+        index.headers.push_back({line, bodyEnd});
+        return true;
+    });
+    return index;
+}
+
+}   // namespace
+
+ProfileText::ProfileText(std::string text)
+    : text_(std::move(text)), lines_(std::make_unique<const Lines>(headersOf(text_))) {}
 
 ProfileText::~ProfileText() = default;
 
 std::optional<std::string> ProfileText::value(std::string_view section, std::string_view key) const {
-    return valueIn(lines_->parsed, section, key);
+    const std::string_view text = text_;
+    for (const Lines::Header& header : lines_->headers) {
+        if (!header.line.addressable || !sameName(header.line.name, trimmed(section))) continue;
+        std::optional<std::string> found;
+        eachLine(text, header.line.end, header.sectionEnd, [&](const Line& line) {
+            if (line.kind != LineKind::Key || !sameName(line.name, trimmed(key))) return true;
+            found = std::string(unquoted(trimmed(text.substr(line.valueBegin, line.contentEnd - line.valueBegin))));
+            return false;
+        });
+        return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {

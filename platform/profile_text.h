@@ -24,8 +24,9 @@ public:
     ProfileText& operator=(const ProfileText&) = delete;
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
+    struct Lines;   // the index of the text's sections
+
 private:
-    struct Lines;
     const std::string text_;
     const std::unique_ptr<const Lines> lines_;
 };
