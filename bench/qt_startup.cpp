@@ -1,7 +1,9 @@
 // Start-up to the first painted window with a 31 999-byte page, the toolbar shown and an editor
 // font set, and resident memory after it, beside a bare Qt window holding a QScintilla widget; and
 // the same start with a 10 MB settings file (its own keys after 10 MB of other sections) beside a
-// small one. Each start runs in a fresh child process. The program fails when the editor takes
+// small one. Each start runs in a fresh child process and is timed from the fork to the first
+// paint, which the child reports; what the child does after it (its exit, which waits for the
+// background work of its first moments) is left out. The program fails when the editor takes
 // more than 1.3 times as long as the bare window, or the large settings file more than 3 times as
 // long as the small one.
 #include <benchmark/benchmark.h>
@@ -91,12 +93,21 @@ const std::string& largeSettingsPath() {
 // The settings file the next started editor reads; the child processes inherit it.
 const std::string* settingsInUse = nullptr;
 
+// When the child painted first, on the clock both processes share.
+std::chrono::steady_clock::time_point paintedAt;
+
 void waitForPaint(PaintWatch& watch) {
     while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    paintedAt = std::chrono::steady_clock::now();
 }
 
 int startMarquill(int argc, char** argv) {
-    auto T0 = std::chrono::steady_clock::now(); auto tick=[&](const char* what){ auto t=std::chrono::steady_clock::now(); fprintf(stderr, "%-40s %.3f ms\n", what, std::chrono::duration<double,std::milli>(t-T0).count()); T0=t; };
+    auto T0 = std::chrono::steady_clock::now();
+    auto tick = [&](const char* what) {
+        auto t = std::chrono::steady_clock::now();
+        fprintf(stderr, "%-40s %.3f ms\n", what, std::chrono::duration<double, std::milli>(t - T0).count());
+        T0 = t;
+    };
     QApplication application(argc, argv);
     tick("app");
     PaintWatch watch;
@@ -117,7 +128,12 @@ int startMarquill(int argc, char** argv) {
 }
 
 int startBare(int argc, char** argv) {
-    auto T0 = std::chrono::steady_clock::now(); auto tick=[&](const char* what){ auto t=std::chrono::steady_clock::now(); fprintf(stderr, "bare %-35s %.3f ms\n", what, std::chrono::duration<double,std::milli>(t-T0).count()); T0=t; };
+    auto T0 = std::chrono::steady_clock::now();
+    auto tick = [&](const char* what) {
+        auto t = std::chrono::steady_clock::now();
+        fprintf(stderr, "bare %-35s %.3f ms\n", what, std::chrono::duration<double, std::milli>(t - T0).count());
+        T0 = t;
+    };
     QApplication application(argc, argv);
     tick("app");
     PaintWatch watch;
@@ -137,27 +153,33 @@ int startBare(int argc, char** argv) {
     return 0;
 }
 
-// Forks a child that starts a window; returns the child's resident memory in kilobytes.
-long runChild(int (*start)(int, char**)) {
+// What a child reports: its resident memory and when it painted first.
+struct ChildReport {
+    long rssKilobytes = -1;
+    std::chrono::steady_clock::time_point painted;
+};
+
+// Forks a child that starts a window and reports it.
+ChildReport runChild(int (*start)(int, char**)) {
     int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return -1;
+    if (::pipe(pipeEnds) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
         char name[] = "bench";
         char* argv[] = {name, nullptr};
         start(1, argv);
-        const long rss = residentKilobytes();
-        if (::write(pipeEnds[1], &rss, sizeof rss) != sizeof rss) ::_exit(1);
+        const ChildReport report{residentKilobytes(), paintedAt};
+        if (::write(pipeEnds[1], &report, sizeof report) != sizeof report) ::_exit(1);
         ::_exit(0);
     }
     ::close(pipeEnds[1]);
-    long rss = -1;
-    if (::read(pipeEnds[0], &rss, sizeof rss) != sizeof rss) rss = -1;
+    ChildReport report;
+    if (::read(pipeEnds[0], &report, sizeof report) != sizeof report) report = {};
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    return rss;
+    return report;
 }
 
 void measure(benchmark::State& state, int (*start)(int, char**), const std::string& settings = settingsPath()) {
@@ -165,7 +187,12 @@ void measure(benchmark::State& state, int (*start)(int, char**), const std::stri
     pagePath();
     settingsInUse = &settings;
     long rss = 0;
-    for (auto _ : state) rss = runChild(start);
+    for (auto _ : state) {
+        const auto forked = std::chrono::steady_clock::now();
+        const ChildReport report = runChild(start);
+        rss = report.rssKilobytes;
+        state.SetIterationTime(std::chrono::duration<double>(report.painted - forked).count());
+    }
     state.counters["rss_kB"] = static_cast<double>(rss);
 }
 
@@ -176,11 +203,11 @@ void BM_MarquillStartUpWithTenMegabyteSettings(benchmark::State& state) {
 }
 
 // Medians of a few runs each, so that one busy moment of the machine does not decide the ratio.
-BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
-BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(BM_MarquillStartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(BM_BareQScintillaWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5)->Repetitions(5);
 BENCHMARK(BM_MarquillStartUpWithTenMegabyteSettings)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->MinTime(0.5)
     ->Repetitions(5);
 
