@@ -199,8 +199,9 @@ namespace {
 
 ProfileText::Lines headersOf(std::string_view text) {
     ProfileText::Lines index;
-    const auto [bodyBegin, bodyEnd] = bodyOf(text);
-    eachLine(text, bodyBegin, bodyEnd, [&](const Line& line) {
+    const std::pair<std::size_t, std::size_t> body = bodyOf(text);
+    const std::size_t bodyEnd = body.second;
+    eachLine(text, body.first, bodyEnd, [&](const Line& line) {
         if (line.kind != LineKind::Header) return true;
         if (!index.headers.empty()) index.headers.back().sectionEnd = line.begin;
         index.headers.push_back({line, bodyEnd});
