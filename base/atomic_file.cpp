@@ -168,7 +168,8 @@ struct Renamed {
     bool cannotKeep = false;
 };
 
-Renamed replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old, NewFile created) {
+Renamed replaceByRename(const std::string& target, std::string_view bytes, const struct stat* old, NewFile created,
+                        const WriteSteps& steps) {
     const std::string folder = folderOf(target);
     repairEverywhere(folder, nullptr);
     TemporaryFile temporary(folder);
@@ -181,7 +182,7 @@ Renamed replaceByRename(const std::string& target, std::string_view bytes, const
                !hasNoSuchMetadata(errno)) {
         return {failed()};
     }
-    if (!writeAllAt(temporary.fd(), bytes, 0) || ::fsync(temporary.fd()) != 0) return {failed()};
+    if (!writeAllAt(temporary.fd(), bytes, 0, steps) || ::fsync(temporary.fd()) != 0) return {failed()};
     const bool placed = old ? temporary.renameOver(target)
                             : temporary.linkAs(target) || (errno == EEXIST && temporary.renameOver(target));
     if (!placed) return {failed()};
@@ -241,7 +242,7 @@ std::optional<std::string> FollowLinks(const std::string& path) {
     return std::nullopt;
 }
 
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile created) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile created, const WriteSteps& steps) {
     const std::optional<std::string> target = FollowLinks(path);
     if (!target) return failed();
     struct stat old {};
@@ -249,7 +250,7 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile
     if (!exists && errno != ENOENT) return failed();
     if (exists && !S_ISREG(old.st_mode)) return {S_ISDIR(old.st_mode) ? EISDIR : NOT_A_REGULAR_FILE};
     if (exists && old.st_nlink > 1) return writeInPlace(*target, bytes, old);
-    const Renamed renamed = replaceByRename(*target, bytes, exists ? &old : nullptr, created);
+    const Renamed renamed = replaceByRename(*target, bytes, exists ? &old : nullptr, created, steps);
     return renamed.cannotKeep ? writeInPlace(*target, bytes, old) : renamed.result;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_calls.h"
+
 namespace base {
 
 // What a write did: error 0 when it succeeded, else the system's error number of the step that
@@ -38,7 +40,10 @@ enum class NewFile { Shared, Private };
 // a kill is repaired from its copy by the next save into the folder or the next start. An error,
 // the file unchanged, when something other than a regular file stands at the path or the write
 // fails.
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile created = NewFile::Shared);
+// Steps, when given, are told of the write's progress and can stop it: the file then stays as it
+// was, and the result is ECANCELED.
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, NewFile created = NewFile::Shared,
+                        const WriteSteps& steps = {});
 
 // Creates path, which must not exist yet, with the bytes and the mode, owner and group of the
 // file `like` (as far as the system lets us). An error when path exists or cannot be written.

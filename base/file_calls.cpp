@@ -1,6 +1,8 @@
 // Names, whole reads and writes, and folder flushes over POSIX calls.
 #include "base/file_calls.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -46,14 +48,21 @@ bool writerIsGone(std::string_view name, std::string_view prefix) {
     return writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
-bool writeAllAt(int fd, std::string_view bytes, off_t offset) {
+bool writeAllAt(int fd, std::string_view bytes, off_t offset, const WriteSteps& steps) {
+    constexpr std::size_t STEP = 8 << 20;
+    std::size_t written = 0;
     while (!bytes.empty()) {
-        const ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        const ssize_t put = ::pwrite(fd, bytes.data(), steps ? std::min(bytes.size(), STEP) : bytes.size(), offset);
         if (put < 0 && errno == EINTR) continue;
         if (put == 0) errno = ENOSPC;
         if (put <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(put));
         offset += put;
+        written += static_cast<std::size_t>(put);
+        if (steps && !steps(written)) {
+            errno = ECANCELED;
+            return false;
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,12 @@ std::string uniqueName(std::string_view prefix);
 bool writerIsGone(std::string_view name, std::string_view prefix);
 
 // A whole write at an offset, going on after a signal; errno tells why it failed.
-[[nodiscard]] bool writeAllAt(int fd, std::string_view bytes, off_t offset);
+// Told how many bytes are written so far, at each step of a long write; false stops the write.
+using WriteSteps = std::function<bool(std::size_t written)>;
+
+// With steps, the bytes go in pieces of a few megabytes, the steps told after each; a write the
+// steps stop fails with ECANCELED.
+[[nodiscard]] bool writeAllAt(int fd, std::string_view bytes, off_t offset, const WriteSteps& steps = {});
 // The file's bytes become exactly these, flushed to the disk.
 [[nodiscard]] bool putBytes(int fd, std::string_view bytes);
 

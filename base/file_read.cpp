@@ -16,8 +16,10 @@ namespace {
 
 // Reads from the first byte into the bytes as far as the limit; the buffer grows only for what the
 // system did not report.
-ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::size_t limit) {
+ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::size_t limit,
+                    const std::function<void(std::size_t)>& steps) {
     constexpr std::size_t CHUNK = 1 << 16;
+    constexpr std::size_t STEP = 8 << 20;
     std::size_t filled = 0;
     bytes.resize(std::min(reported + 1, limit));   // one more: a file that grew shows at once
     for (;;) {
@@ -25,10 +27,13 @@ ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::siz
             if (filled >= limit) return ReadOutcome::TooLarge;
             bytes.resize(std::min(filled + std::max(CHUNK, filled / 2), limit));
         }
-        const ssize_t got = ::pread(file, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+        const std::size_t room = bytes.size() - filled;
+        const ssize_t got =
+            ::pread(file, bytes.data() + filled, steps ? std::min(room, STEP) : room, static_cast<off_t>(filled));
         if (got == 0) break;
         if (got < 0 && errno != EINTR) return ReadOutcome::Failed;
         if (got > 0) filled += static_cast<std::size_t>(got);
+        if (got > 0 && steps) steps(filled);
     }
     bytes.resize(filled);
     return ReadOutcome::Read;
@@ -36,7 +41,8 @@ ReadOutcome readAll(int file, std::string& bytes, std::size_t reported, std::siz
 
 }   // namespace
 
-ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::size_t limit) {
+ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::size_t limit,
+                            const std::function<void(std::size_t)>& steps) {
     bytes.clear();
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
@@ -50,7 +56,7 @@ ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::si
     if (reported >= limit) return ReadOutcome::TooLarge;
     ReadOutcome outcome = ReadOutcome::Failed;
     try {
-        outcome = readAll(file.get(), bytes, reported, limit);
+        outcome = readAll(file.get(), bytes, reported, limit, steps);
     } catch (const std::bad_alloc&) {
         outcome = ReadOutcome::OutOfMemory;
     }
@@ -65,7 +71,7 @@ ReadOutcome ReadOpenFile(int fd, std::string& bytes) {
     ReadOutcome outcome = ReadOutcome::Failed;
     try {
         outcome = readAll(fd, bytes, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)),
-                          std::numeric_limits<std::size_t>::max());
+                          std::numeric_limits<std::size_t>::max(), {});
     } catch (const std::bad_alloc&) {
         errno = ENOMEM;
     }

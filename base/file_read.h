@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -15,8 +16,10 @@ enum class ReadOutcome { Read, Missing, NotRegular, Failed, TooLarge, OutOfMemor
 // report 0; a file can grow while it is read). OutOfMemory when the bytes do not fit in memory.
 // Anything that is not a regular file once its links are followed is refused before it is
 // opened for reading.
+// Steps, when given, are told how many bytes are read so far, after each piece of a few megabytes.
 [[nodiscard]] ReadOutcome ReadRegularFile(const std::string& path, std::string& bytes,
-                                          std::size_t limit = std::numeric_limits<std::size_t>::max());
+                                          std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                                          const std::function<void(std::size_t)>& steps = {});
 
 // Reads an open file whole from its first byte, whatever the descriptor's offset (which stays as
 // it was), the size the system reports taken as the buffer's first size: Read, or Failed with

@@ -16,6 +16,7 @@
 #include "base/size_rule.h"
 #include "document/line_ends.h"
 #include "document/page_on_disk.h"
+#include "platform/progress.h"
 
 namespace document {
 
@@ -24,13 +25,13 @@ std::int64_t ReportedSize(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
 }
 
-ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes, std::int64_t limit) {
+ReadResult ReadDocumentBytes(const std::string& path, std::string& bytes, std::int64_t limit, const ReadSteps& steps) {
     base::RepairInterruptedSaves(base::folderOf(path));   // a page whose save was cut gets its old bytes back
     // Besides the bytes read, the control holds the text and a style for each byte.
     constexpr std::int64_t COPIES_HELD = 3;
     const std::optional<std::int64_t> free = base::AvailableMemory();
     if (free && ReportedSize(path) > *free / COPIES_HELD) return ReadResult::OutOfMemory;
-    switch (base::ReadRegularFile(path, bytes, static_cast<std::size_t>(limit))) {
+    switch (base::ReadRegularFile(path, bytes, static_cast<std::size_t>(limit), steps)) {
     case base::ReadOutcome::Read: return ReadResult::Read;
     case base::ReadOutcome::TooLarge: return ReadResult::TooLarge;
     case base::ReadOutcome::OutOfMemory: return ReadResult::OutOfMemory;
@@ -43,9 +44,9 @@ void ShowReadFailure(ReadResult result, const std::string& path) {
     if (result == ReadResult::OutOfMemory) base::ShowFileOutOfMemory(path, ReportedSize(path));
 }
 
-std::optional<std::string> ReadDocumentFile(const std::string& path) {
+std::optional<std::string> ReadDocumentFile(const std::string& path, const ReadSteps& steps) {
     std::string bytes;
-    const ReadResult result = ReadDocumentBytes(path, bytes, base::sizeRule().readBelow);
+    const ReadResult result = ReadDocumentBytes(path, bytes, base::sizeRule().readBelow, steps);
     if (result == ReadResult::Read) return bytes;
     ShowReadFailure(result, path);
     return std::nullopt;
@@ -73,20 +74,27 @@ namespace {
 
 // The file's text for the edit control, line ends repaired; the file's bytes and line ends are
 // noted as the ones the document came from and goes back with.
-std::optional<std::string> readPageText(const std::string& path) {
-    auto bytes = ReadDocumentFile(path);
+std::optional<std::string> readPageText(const std::string& path, const ReadSteps& steps = {}) {
+    auto bytes = ReadDocumentFile(path, steps);
     if (!bytes) return std::nullopt;
     NoteDiskBytes(path, *bytes);
     base::app().lineEnds = LineEndsOf(*bytes);
     return ExpandLineEnds(std::move(*bytes));
 }
 
+std::string nameOf(const std::string& path) { return path.substr(base::NameStart(path)); }
+
 }   // namespace
 
+// The bar counts the bytes read, and the control's taking them as one step more.
 bool LoadDocument(platform::EditControl& edit, const std::string& path) {
-    const auto text = readPageText(path);
+    const std::int64_t size = ReportedSize(path);
+    platform::WorkProgress progress("Opening " + nameOf(path), size, size + 1, platform::ProgressStyle::Blocking);
+    const auto text =
+        readPageText(path, [&progress](std::size_t read) { (void)progress.advance(static_cast<std::int64_t>(read)); });
     if (!text) return false;
     edit.setText(*text);
+    (void)progress.advance(size + 1);
     ++base::app().revision;
     return true;
 }
@@ -117,19 +125,24 @@ bool InsertDocument(platform::EditControl& edit, const std::string& path) {
     return edit.replaceSelection(text);
 }
 
-base::WriteResult WriteDocumentFile(const std::string& path, std::string_view bytes) {
-    return base::ReplaceFile(path, bytes);
+base::WriteResult WriteDocumentFile(const std::string& path, std::string_view bytes, const base::WriteSteps& steps) {
+    return base::ReplaceFile(path, bytes, base::NewFile::Shared, steps);
 }
 
 // From the control's own bytes where the page keeps CR LF line ends; a copy only to change them.
 base::WriteResult SaveDocument(platform::EditControl& edit, const std::string& path) {
     base::WriteResult written;
+    platform::WorkProgress progress("Saving " + nameOf(path), edit.length(), edit.length(),
+                                    platform::ProgressStyle::Blocking);
+    const base::WriteSteps steps = [&progress](std::size_t done) {
+        return progress.advance(static_cast<std::int64_t>(done));
+    };
     edit.readText([&](std::string_view text) {
         const base::LineEnds ends = base::app().lineEnds;
         const std::string changed =
             ends == base::LineEnds::CrLf ? std::string() : WithLineEnds(std::string(text), ends);
         const std::string_view bytes = ends == base::LineEnds::CrLf ? text : std::string_view(changed);
-        written = WriteDocumentFile(path, bytes);
+        written = WriteDocumentFile(path, bytes, steps);
         if (written) NoteDiskBytes(path, bytes);
     });
     return written;

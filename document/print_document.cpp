@@ -10,6 +10,7 @@
 #include "base/utf8.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
+#include "platform/progress.h"
 #include "resources/print_template.h"
 
 namespace document {
@@ -68,14 +69,18 @@ public:
     Job(Printer& printer, const EditControl& edit, const PageLayout& layout)
         : printer_(printer), edit_(edit), layout_(layout), lineCount_(edit.lineCount()), utf8_(edit.isUtf8()) {}
 
-    // False when a page failed; stops early, without failing, once the user cancelled.
-    bool printCopies(int copies, bool collate) {
+    // False when a page failed; stops early, without failing, once the user cancelled. A long
+    // page shows how many of its pages are done; the progress dialog cancels.
+    bool printCopies(int copies, bool collate, std::string_view title) {
         const int outer = collate ? copies : layout_.pages;
         const int inner = collate ? layout_.pages : copies;
+        WorkProgress progress("Printing " + std::string(title.empty() ? base::UNTITLED : title), edit_.length(),
+                              std::int64_t{outer} * inner, ProgressStyle::BesideDialog);
         for (int i = 0; i < outer; ++i) {
             for (int j = 0; j < inner; ++j) {
                 if (printPage(collate ? j : i) < 0) return false;
                 if (printAborted) return true;
+                (void)progress.advance(std::int64_t{i} * inner + j + 1);
             }
         }
         return true;
@@ -132,7 +137,7 @@ PrintResult PrintDocument(MainWindow& window, EditControl& edit, std::string_vie
     printer->setAbortProc(ABORTPROC);
 
     bool failed = printer->startDoc(documentName(window)) <= 0;
-    if (!failed) failed = !Job(*printer, edit, layout).printCopies(request.copies, request.collate);
+    if (!failed) failed = !Job(*printer, edit, layout).printCopies(request.copies, request.collate, title);
     // A job whose end cannot be written (a full disk) has failed too.
     if (!failed) failed = printer->endDoc() <= 0;
     if (!printAborted && printDialog) {

@@ -17,6 +17,7 @@
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/printer.h"
+#include "platform/progress.h"
 
 namespace platform {
 
@@ -54,6 +55,9 @@ public:
     virtual bool openHelp(const std::string& helpFile) = 0;
 
     virtual void setWaitCursor(bool waiting) = 0;
+    // Shows how far long work has come, out of total, while the returned object lives.
+    virtual std::unique_ptr<Progress> startProgress(std::string_view label, std::int64_t total,
+                                                    ProgressStyle style) = 0;
     // Applies the dialogs' style; false when it cannot.
     virtual bool applyDialogStyle() = 0;
 };

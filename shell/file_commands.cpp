@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "base/app_state.h"
 #include "base/commands.h"
 #include "base/message_boxes.h"
@@ -17,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile.h"
+#include "platform/progress.h"
 #include "shell/data_folders.h"
 #include "shell/main_title.h"
 #include "shell/modified_mark.h"
@@ -56,13 +60,24 @@ void sendRecentFiles(bool addCurrent) {
 
 // Writes what Save As writes for the filter: the page itself with the document's line ends, or
 // one of its conversions, which work on the text as the editor holds it, read without a copy.
-base::WriteResult writeForFilter(int filter, const std::string& path) {
+// A long page's conversion shows its progress and can be cancelled until the file is in place;
+// a cancelled one writes nothing and gives ECANCELED.
+base::WriteResult writeForFilter(int filter, const std::string& path, std::string_view title) {
     platform::EditControl& edit = *app().editWindow;
     if (filter == document::FILTER_HTML || filter == document::FILTER_ALL_FILES)
         return document::SaveDocument(edit, path);
-    base::WriteResult written;
-    edit.readText([&](std::string_view text) { written = document::WriteConverted(filter, text, path); });
-    return written;
+    const std::int64_t size = edit.length();
+    platform::WorkProgress progress("Converting the page into " + std::string(title), size, 2 * size,
+                                    platform::ProgressStyle::Cancellable);
+    if (!progress.advance(0)) return {ECANCELED};
+    std::optional<std::string> bytes;
+    edit.readText([&](std::string_view text) { bytes = document::ConvertForSaveAs(filter, text); });
+    if (!bytes) return {EINVAL};
+    if (!progress.advance(size)) return {ECANCELED};
+    const double share = static_cast<double>(size) / static_cast<double>(std::max<std::size_t>(bytes->size(), 1));
+    return document::WriteDocumentFile(path, *bytes, [&](std::size_t written) {
+        return progress.advance(size + static_cast<std::int64_t>(static_cast<double>(written) * share));
+    });
 }
 
 // True when both paths name one file (or one file still to be made).
@@ -144,8 +159,8 @@ std::intptr_t SaveAsCommand(std::intptr_t) {
         UpdateMainTitle(s.currentTitle);
         sendRecentFiles(true);
     }
-    if (const base::WriteResult written = writeForFilter(filter, s.pickedPath); !written) {
-        WarnWriteFailure(s.pickedTitle, written.reason());
+    if (const base::WriteResult written = writeForFilter(filter, s.pickedPath, s.pickedTitle); !written) {
+        if (written.error != ECANCELED) WarnWriteFailure(s.pickedTitle, written.reason());
         return 0;
     }
     // A conversion written over the page's own file leaves the page itself unsaved.

@@ -23,6 +23,32 @@ int HeadlessPlatform::messageBox(std::string_view text, std::string_view caption
     }
 }
 
+namespace {
+
+// Records every step in the platform's list; cancels where the test said.
+class RecordedProgress final : public Progress {
+public:
+    RecordedProgress(HeadlessPlatform& platform, std::size_t index) : platform_(platform), index_(index) {}
+    bool advance(std::int64_t done) override {
+        ShownProgress& shown = platform_.progress[index_];
+        shown.steps.push_back(done);
+        return !(shown.style == ProgressStyle::Cancellable && platform_.cancelProgressAt >= 0 &&
+                 done >= platform_.cancelProgressAt);
+    }
+
+private:
+    HeadlessPlatform& platform_;
+    std::size_t index_;
+};
+
+}   // namespace
+
+std::unique_ptr<Progress> HeadlessPlatform::startProgress(std::string_view label, std::int64_t total,
+                                                          ProgressStyle style) {
+    progress.push_back({std::string(label), total, style, {}});
+    return std::make_unique<RecordedProgress>(*this, progress.size() - 1);
+}
+
 int HeadlessPlatform::runDialog(const DialogTemplate& dialog, DialogProc& procedure) {
     dialogsRun.emplace_back(dialog.name);
     HeadlessDialog host(dialog, procedure);

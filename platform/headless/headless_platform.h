@@ -23,6 +23,14 @@ struct ShownMessage {
     bool operator==(const ShownMessage&) const = default;
 };
 
+// A progress the work showed: what it said, and how far it came at each step.
+struct ShownProgress {
+    std::string label;
+    std::int64_t total = 0;
+    ProgressStyle style = ProgressStyle::Blocking;
+    std::vector<std::int64_t> steps;
+};
+
 struct StartedProgram {
     std::string program;
     std::vector<std::string> arguments;
@@ -63,6 +71,9 @@ public:
     std::vector<StartedProgram> startedPrograms;
     std::vector<std::string> helpOpened;
     std::vector<bool> cursorChanges;
+    std::vector<ShownProgress> progress;
+    // The user presses Cancel once Cancellable work has come this far.
+    std::int64_t cancelProgressAt = -1;
     std::string ownPath = "/opt/marquill/marquill";
     // Installed while the platform lives.
     HeadlessBackground background;
@@ -86,6 +97,7 @@ public:
     std::string programPath() override { return ownPath; }
     bool openHelp(const std::string& helpFile) override;
     void setWaitCursor(bool waiting) override { cursorChanges.push_back(waiting); }
+    std::unique_ptr<Progress> startProgress(std::string_view label, std::int64_t total, ProgressStyle style) override;
     bool applyDialogStyle() override { return dialogStyleAvailable; }
 };
 

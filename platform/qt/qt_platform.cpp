@@ -26,6 +26,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -139,6 +140,10 @@ std::string QtPlatform::programPath() {
 bool QtPlatform::openHelp(const std::string& helpFile) {
     if (!helpWindow_) helpWindow_ = new HelpWindow(owner());
     return helpWindow_->showPage(QFile::decodeName(helpFile.c_str()));
+}
+
+std::unique_ptr<Progress> QtPlatform::startProgress(std::string_view label, std::int64_t total, ProgressStyle style) {
+    return std::make_unique<QtProgress>(owner(), toQString(label), total, style);
 }
 
 void QtPlatform::setWaitCursor(bool waiting) {

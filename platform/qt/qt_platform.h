@@ -30,6 +30,7 @@ public:
     std::string programPath() override;
     bool openHelp(const std::string& helpFile) override;
     void setWaitCursor(bool waiting) override;
+    std::unique_ptr<Progress> startProgress(std::string_view label, std::int64_t total, ProgressStyle style) override;
     bool applyDialogStyle() override;
     // Installed while the platform lives.
     QtBackground& background() { return background_; }

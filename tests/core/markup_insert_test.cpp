@@ -161,6 +161,10 @@ public:
     std::string programPath() override { return rest_.programPath(); }
     bool openHelp(const std::string& f) override { return rest_.openHelp(f); }
     void setWaitCursor(bool w) override { rest_.setWaitCursor(w); }
+    std::unique_ptr<platform::Progress> startProgress(std::string_view l, std::int64_t t,
+                                                      platform::ProgressStyle s) override {
+        return rest_.startProgress(l, t, s);
+    }
     bool applyDialogStyle() override { return rest_.applyDialogStyle(); }
     std::optional<base::FontDescription> chooseFont(const base::FontDescription& f) override {
         return rest_.chooseFont(f);

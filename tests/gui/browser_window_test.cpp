@@ -103,6 +103,10 @@ public:
     std::string programPath() override { return programPath_; }
     bool openHelp(const std::string& f) override { return qt_.openHelp(f); }
     void setWaitCursor(bool w) override { qt_.setWaitCursor(w); }
+    std::unique_ptr<platform::Progress> startProgress(std::string_view l, std::int64_t t,
+                                                      platform::ProgressStyle s) override {
+        return qt_.startProgress(l, t, s);
+    }
     bool applyDialogStyle() override { return qt_.applyDialogStyle(); }
     std::optional<base::FontDescription> chooseFont(const base::FontDescription& f) override {
         return qt_.chooseFont(f);
