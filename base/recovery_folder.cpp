@@ -1,25 +1,21 @@
 // Finding and making the recovery folder under the XDG state folder.
 #include "base/recovery_folder.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+
+#include "base/paths.h"
 
 namespace base {
 namespace {
 
+// The state folder, only from the root: a copy's place must not depend on the current folder.
 std::optional<std::string> stateHome() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') return std::string(state);
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-        const passwd* user = ::getpwuid(::geteuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] != '/') return std::nullopt;
-    return std::string(home) + "/.local/state";
+    std::string folder = XdgFolder("XDG_STATE_HOME", ".local/state");
+    if (!folder.starts_with('/')) return std::nullopt;
+    return folder;
 }
 
 // Makes every missing folder of the path, the parents as the XDG rules ask with mode 0700.
