@@ -90,6 +90,7 @@ struct AppState {
     // Preview as you type: a send to the browser runs, and another is due once it ends.
     bool previewSending = false;
     bool previewDue = false;
+    bool previewTooLargeNoted = false;   // the page outgrew what a preview carries, and was told so
     LineEnds lineEnds = LineEnds::CrLf;
     PageOnDisk pageOnDisk;
     std::string pickedPath;

@@ -8,6 +8,8 @@
 #include "document/file_dialogs.h"
 #include "platform/background.h"
 #include "platform/edit_control.h"
+#include "platform/main_window.h"
+#include "platform/relay_client.h"
 #include "settings/browser_pages.h"
 #include "settings/browsers.h"
 
@@ -23,6 +25,17 @@ bool previewWanted(const base::AppState& s) {
 
 void sendPreview();
 
+// A page larger than a preview carries is not previewed; the user is told once, not at every pause.
+bool fitsPreview(base::AppState& s) {
+    const bool fits = static_cast<std::size_t>(s.editWindow->length()) <= platform::MAX_PREVIEW_BYTES;
+    if (fits) {
+        s.previewTooLargeNoted = false;
+    } else if (!std::exchange(s.previewTooLargeNoted, true) && s.mainWindow) {
+        s.mainWindow->showStatusNote("Preview as you type is off for this page: pages over 64 MB are not previewed");
+    }
+    return fits;
+}
+
 void previewSent() {
     base::AppState& s = base::app();
     s.previewSending = false;
@@ -35,7 +48,7 @@ void sendPreview() {
         s.previewDue = true;
         return;
     }
-    if (!previewWanted(s)) return;
+    if (!previewWanted(s) || !fitsPreview(s)) return;
     std::string browser = settings::BrowserForPages();
     if (!settings::IsChromiumFamily(browser)) return;
     s.previewSending = true;

@@ -154,3 +154,21 @@ TEST(PreviewAsYouType, TheOptionSaysWhatItNeedsWhereNoRelayCanRun) {
 }
 
 }   // namespace
+
+TEST(PreviewAsYouType, APageLargerThanAPreviewCarriesIsToldOnceAndNotSent) {
+    PreviewMachine m;
+    Harness h("", "[Options]\r\nLargePages=1\r\n" + m.settings(1).substr(std::string_view("[Options]\r\n").size()),
+              m.page);
+    auto& background = h.platform.background;
+    const std::string large(platform::MAX_PREVIEW_BYTES + 1, 'x');
+    for (int pause = 0; pause < 2; ++pause) {
+        h.typeOver(large);
+        ASSERT_TRUE(background.fireTimer(QuietTimer::Preview));
+    }
+    EXPECT_TRUE(m.relay->requests().empty());
+    EXPECT_EQ(h.window.statusNotes, std::vector<std::string>{"Preview as you type is off for this page: pages "
+                                                             "over 64 MB are not previewed"});
+    h.typeOver("<P>small again");
+    ASSERT_TRUE(background.fireTimer(QuietTimer::Preview));
+    EXPECT_EQ(m.relay->bodies(), std::vector<std::string>{"<P>small again"});
+}
