@@ -2,7 +2,8 @@
 // run: a keystroke at the top and at the end of the page through to the repaint, beside the same
 // keystroke on a 32 KB page and in a bare QScintilla window with the HTML lexer; Find Next without
 // a match, beside one memmem over the text read from the control; Replace All, beside one
-// replacement of the whole text by the same result through the control.
+// replacement of the whole text by the same result through the control; Word Wrap switched on,
+// beside the bare window doing the same.
 #include <benchmark/benchmark.h>
 
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ void findNext(benchmark::State& state, std::uint32_t flags) {
     platform::qt::ScintillaEdit& edit = *realWindow().edit();
     edit.setText(pageOf(state));
     std::string what = ABSENT;
-    const platform::FindReplace request{flags | platform::FR_FINDNEXT, &what, nullptr};
+    const platform::FindReplace request{flags | platform::FR_DOWN | platform::FR_FINDNEXT, &what, nullptr};
     for (auto _ : state) {
         std::uint32_t searchPos = 0;
         if (shell::SearchText(edit, searchPos, request)) state.SkipWithError("found what is not there");
@@ -111,7 +112,8 @@ void BM_ReplaceAll(benchmark::State& state) {
     platform::qt::ScintillaEdit& edit = *realWindow().edit();
     const std::string page = pageOf(state);
     std::string what = "page", with = "pages";
-    const platform::FindReplace request{platform::FR_MATCHCASE | platform::FR_REPLACEALL, &what, &with};
+    const platform::FindReplace request{platform::FR_MATCHCASE | platform::FR_DOWN | platform::FR_REPLACEALL, &what,
+                                        &with};
     for (auto _ : state) {
         reload(edit, page, state);
         std::uint32_t searchPos = 0;
@@ -130,6 +132,35 @@ void BM_OneReplacementOfTheWholeText(benchmark::State& state) {
     }
 }
 
+// Word Wrap switched on, through to the repaint: only what is shown is wrapped at once.
+void BM_WordWrapOn(benchmark::State& state) {
+    platform::qt::ScintillaEdit& edit = *realWindow().edit();
+    edit.setText(pageOf(state));
+    paintNow(edit.widget());
+    for (auto _ : state) {
+        edit.setWordWrap(true);
+        paintNow(edit.widget());
+        state.PauseTiming();
+        edit.setWordWrap(false);
+        paintNow(edit.widget());
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareWordWrapOn(benchmark::State& state) {
+    QsciScintilla& edit = bareWindow();
+    setBareText(edit, pageOf(state));
+    paintNow(&edit);
+    for (auto _ : state) {
+        edit.setWrapMode(QsciScintilla::WrapWord);
+        paintNow(&edit);
+        state.PauseTiming();
+        edit.setWrapMode(QsciScintilla::WrapNone);
+        paintNow(&edit);
+        state.ResumeTiming();
+    }
+}
+
 void withClassic(benchmark::internal::Benchmark* b) {
     b->Arg(CLASSIC);
     for (const std::int64_t size : LARGE_SIZES) b->Arg(size);
@@ -143,6 +174,8 @@ BENCHMARK(BM_BareKeystrokeAtTheTop)->Apply(withClassic);
 BENCHMARK(BM_FindNextWithoutAMatch)->Apply(largeSizes);
 BENCHMARK(BM_FindNextWithoutAMatchAnyCase)->Apply(largeSizes);
 BENCHMARK(BM_MemmemOverTheControlsText)->Apply(largeSizes);
+BENCHMARK(BM_WordWrapOn)->Apply(largeSizes);
+BENCHMARK(BM_BareWordWrapOn)->Apply(largeSizes);
 BENCHMARK(BM_ReplaceAll)->Apply(largeSizes);
 BENCHMARK(BM_OneReplacementOfTheWholeText)->Apply(largeSizes);
 
