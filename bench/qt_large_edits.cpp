@@ -45,6 +45,19 @@ void keystrokeInTheEditor(benchmark::State& state, bool atEnd) {
     }
 }
 
+// A page that is not valid UTF-8 is Windows-1252: the control holds its characters' UTF-8 form.
+void BM_KeystrokeAtTheEndOfAWindows1252Page(benchmark::State& state) {
+    platform::qt::ScintillaEdit& edit = *realWindow().edit();
+    edit.setText("caf\xE9 " + pageOf(state));
+    edit.setSelection(edit.length(), edit.length());
+    paintNow(edit.widget());
+    for (auto _ : state) {
+        press(edit.widget());
+        paintNow(edit.widget());
+    }
+    if (edit.showsUtf8()) state.SkipWithError("the page was taken for UTF-8");
+}
+
 void keystrokeInTheBareWindow(benchmark::State& state, bool atEnd) {
     QsciScintilla& edit = bareWindow();
     const std::string page = pageOf(state);
@@ -169,6 +182,7 @@ void withClassic(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_KeystrokeAtTheEnd)->Apply(withClassic);
 BENCHMARK(BM_KeystrokeAtTheTop)->Apply(withClassic);
+BENCHMARK(BM_KeystrokeAtTheEndOfAWindows1252Page)->Apply(withClassic);
 BENCHMARK(BM_BareKeystrokeAtTheEnd)->Apply(withClassic);
 BENCHMARK(BM_BareKeystrokeAtTheTop)->Apply(withClassic);
 BENCHMARK(BM_FindNextWithoutAMatch)->Apply(largeSizes);

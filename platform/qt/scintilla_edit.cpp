@@ -671,25 +671,42 @@ void ScintillaEdit::modified(int type, long at, const char* text, int bytes, int
         return;
     }
     if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0 || bytes <= 0) return;
-    tellScreenReader(type, at, text, bytes);
+    const bool undoing = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+    // An insertion's text is not given before it is made: it is read once it is in.
+    if ((type & SC_MOD_BEFOREINSERT) != 0) {
+        insertion_ = Insertion{offsetOf(at), at, bytes, undoing, enforcing_ && !reencoding_, !reencoding_};
+    } else {
+        const std::string_view removed = heldRange(at, at + bytes);
+        tellScreenReader(false, at, removed);
+        if (!reencoding_ && enforcing_) tellListener(false, undoing, offsetOf(at), removed);
+        if (!reencoding_ && !undoing && !utf8_ && mayMakeUtf8(at, removed, at + bytes)) undecided_ = true;
+    }
     if (reencoding_) return;
-    if (enforcing_) tellListener(type, at, bytes);
     if ((type & SC_MOD_BEFOREDELETE) != 0 && !fitPending_) {
         fitPending_ = true;
         QMetaObject::invokeMethod(
             this, [this] { fitScrollWidth(); }, Qt::QueuedConnection);
     }
-    if ((type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) == 0 && !utf8_) undecided_ = true;
     noteChange();
+}
+
+// A Windows-1252 text is invalid UTF-8 for sequences of non-ASCII bytes. An edit of ASCII bytes
+// between ASCII bytes leaves every such sequence whole: the text stays Windows-1252, and typing
+// needs no look at the whole of it. `after` is where the byte after the edited stretch stands.
+bool ScintillaEdit::mayMakeUtf8(long at, std::string_view changed, long after) const {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::all_of(changed.begin(), changed.end(), ascii)) return true;
+    const bool asciiBefore = at == 0 || ascii(heldRange(at - 1, at)[0]);
+    const bool asciiAfter = after >= SendScintilla(SCI_GETLENGTH) || ascii(heldRange(after, after + 1)[0]);
+    return !asciiBefore || !asciiAfter;
 }
 
 // The event goes out once the change is made, with the offset it has before: each event then
 // follows the ones before it.
-void ScintillaEdit::tellScreenReader(int type, long at, const char* text, int bytes) {
+void ScintillaEdit::tellScreenReader(bool inserted, long at, std::string_view changedText) {
     if (characterIndexKeepers_ == 0 || !QAccessible::isActive()) return;
     const int offset = characterOf(at);
-    const bool inserted = (type & SC_MOD_BEFOREINSERT) != 0;
-    const QString changed = inserted ? QString::fromUtf8(text, bytes) : shownText(at, at + bytes);
+    const QString changed = QString::fromUtf8(changedText.data(), static_cast<qsizetype>(changedText.size()));
     QMetaObject::invokeMethod(
         this,
         [this, offset, inserted, changed] {
@@ -725,27 +742,28 @@ void ScintillaEdit::refuse() {
 // counted in characters once it is in, before anything else changes. The steps of an undo or redo
 // are held until it is done: when it went past a change of encoding, the held text of its steps
 // was in the other encoding, and the document is told of one change of all of it instead.
-void ScintillaEdit::tellListener(int type, long at, int bytes) {
+// The listener hears of a change in the document's offsets and characters.
+void ScintillaEdit::tellListener(bool inserted, bool undoing, int offset, std::string_view held) {
     if (!listener_) return;
-    const bool undoing = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
     if (undoing && !undoing_) {
         undoing_ = true;
-        lengthBeforeUndo_ = length();
+        lengthBeforeUndo_ = length() - (inserted ? characterCount(held.data(), static_cast<int>(held.size())) : 0);
     }
-    const int offset = offsetOf(at);
-    if ((type & SC_MOD_BEFOREINSERT) == 0)
-        tell({offset, utf8_ ? bytes : characterCount(characters().data() + at, bytes), 0}, undoing);
-    else if (utf8_)
-        tell({offset, 0, bytes}, undoing);
-    else
-        insertion_ = Insertion{offset, at, bytes, undoing};
+    const int characters =
+        utf8_ ? static_cast<int>(held.size()) : characterCount(held.data(), static_cast<int>(held.size()));
+    tell(inserted ? TextChange{offset, 0, characters} : TextChange{offset, characters, 0}, undoing);
 }
 
+// The insertion just made, now that its text is in: the listener, the screen reader and the
+// encoding hear of it.
 void ScintillaEdit::tellInsertion() {
     if (!insertion_) return;
     const Insertion in = *insertion_;
     insertion_.reset();
-    tell({in.offset, 0, characterCount(characters().data() + in.at, in.bytes)}, in.undoing);
+    const std::string_view held = heldRange(in.at, in.at + in.bytes);
+    tellScreenReader(true, in.at, held);
+    if (in.told) tellListener(true, in.undoing, in.offset, held);
+    if (in.counted && !in.undoing && !utf8_ && mayMakeUtf8(in.at, held, in.at + in.bytes)) undecided_ = true;
 }
 
 void ScintillaEdit::tell(const TextChange& change, bool undoing) {

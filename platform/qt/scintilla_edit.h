@@ -130,8 +130,9 @@ private:
     class Batch;
 
     void modified(int type, long at, const char* text, int bytes, int token);
-    void tellScreenReader(int type, long at, const char* text, int bytes);
-    void tellListener(int type, long at, int bytes);
+    void tellScreenReader(bool inserted, long at, std::string_view changed);
+    bool mayMakeUtf8(long at, std::string_view changed, long after) const;
+    void tellListener(bool inserted, bool undoing, int offset, std::string_view held);
     void tellInsertion();
     void tell(const TextChange& change, bool undoing);
     void colourTagMarks();
@@ -185,8 +186,10 @@ private:
         long at;
         int bytes;
         bool undoing;
+        bool told;      // the listener hears of it (not while a whole text is loaded)
+        bool counted;   // a change of the document (not the encoding's rewriting of it)
     };
-    std::optional<Insertion> insertion_;   // an insertion into a Windows-1252 text, not yet counted
+    std::optional<Insertion> insertion_;   // the insertion just made, until its text is read
     std::vector<TextChange> undone_;       // the steps of an undo or redo, told once it is done
     bool undoing_ = false;
     int lengthBeforeUndo_ = 0;

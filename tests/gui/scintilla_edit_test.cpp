@@ -235,6 +235,24 @@ TEST_F(ScintillaEditTest, AnOwnEditThatLeavesValidUtf8ShowsItAsUtf8) {
     EXPECT_EQ(shown(), QString::fromUtf8("Ã©€"));
 }
 
+// Typing ASCII between ASCII bytes leaves a Windows-1252 page as it is without a look at all of
+// it; an ASCII byte taken from between the bytes of a UTF-8 sequence may make it UTF-8.
+TEST_F(ScintillaEditTest, WhichOwnEditsCanMakeAWindows1252PageUtf8) {
+    load("a\xC3x\xA9 b\x80");
+    edit.setSelection(7, 7);
+    QTest::keyClicks(&edit, "cd");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(edit.showsUtf8());
+    edit.setSelection(6, 9);
+    QTest::keyClick(&edit, Qt::Key_Delete);   // the stray byte and the typing go
+    edit.setSelection(3, 3);
+    QTest::keyClick(&edit, Qt::Key_Backspace);   // the x between the two bytes of an é goes
+    EXPECT_EQ(edit.text(), "a\xC3\xA9 b");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(edit.showsUtf8());
+    EXPECT_EQ(shown(), QString::fromUtf8("aé b"));
+}
+
 // The scroll range follows the longest line, not a fixed width, after loads and after edits.
 TEST_F(ScintillaEditTest, TheHorizontalScrollBarFollowsTheLongestLine) {
     edit.show();
