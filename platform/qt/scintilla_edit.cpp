@@ -541,8 +541,8 @@ bool ScintillaEdit::clipboardHasText() const {
 void ScintillaEdit::setKnownNames(std::string_view names) {
     static_cast<HtmlLexer*>(lexer())->setNames(names);
     const std::string words(names);
+    // New keywords mark the styles stale from the start; only what is shown is styled again.
     SendScintilla(SCI_SETKEYWORDS, 0UL, words.c_str());
-    SendScintilla(SCI_COLOURISE, 0UL, -1L);
 }
 
 void ScintillaEdit::setTextMarks(std::vector<TextMark> marks) {
