@@ -2,6 +2,7 @@
 // the source: each element's own start and end tags, where the browser ends the elements whose
 // end tag is left out, the tags it ignores, and the innermost element at every offset.
 #include <gumbo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -398,6 +399,12 @@ private:
     std::vector<std::uint32_t> knownNames_ = std::vector<std::uint32_t>(GUMBO_TAG_LAST + 1, NONE);
 };
 
-ElementTree ElementTree::build(std::string_view page) { return TreeBuilder(page).build(); }
+ElementTree ElementTree::build(std::string_view page) {
+    ElementTree tree = TreeBuilder(page).build();
+    // libgumbo's nodes, some seventeen times the page, were many small blocks of the worker's
+    // own arena, which keeps freed pages; they go back to the system now.
+    ::malloc_trim(0);
+    return tree;
+}
 
 }   // namespace markup

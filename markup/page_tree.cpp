@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/main_window.h"
+
 namespace markup {
 namespace {
 
@@ -56,7 +58,7 @@ void PageTree::reset() {
     tree_.reset();
     treeChanges_ = {};
     jobChanges_ = {};
-    building_ = again_ = false;
+    building_ = again_ = tooLargeNoted_ = false;
     waiting_.clear();
     marked_.clear();
 }
@@ -95,6 +97,15 @@ void PageTree::rebuild() {
     const platform::EditControl* edit = base::app().editWindow;
     if (!edit) return;
     platform::background().stopTimer(platform::QuietTimer::ElementTree);
+    if (edit->length() > LARGEST_TREE_PAGE) {
+        tree_.reset();
+        waiting_.clear();
+        if (!std::exchange(tooLargeNoted_, true) && base::app().mainWindow)
+            base::app().mainWindow->showStatusNote(
+                "The matching tags, the element path and closing-tag completion are off for pages over 32 MB");
+        return;
+    }
+    tooLargeNoted_ = false;
     if (building_) {
         again_ = true;
         return;

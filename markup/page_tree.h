@@ -29,6 +29,10 @@ struct TagMatch {
     bool operator==(const TagMatch&) const = default;
 };
 
+// The largest page whose element tree is built: libgumbo takes some seventeen times the page
+// while it parses, 1.5 GB for a page of 100 MB.
+inline constexpr int LARGEST_TREE_PAGE = 32 << 20;
+
 class PageTree {
 public:
     // Forgets the tree: a new window, a new document history.
@@ -53,6 +57,7 @@ public:
     void whenCurrent(std::function<void(const ElementTree&)> then);
 
     // Builds the tree of the current text now, unless a build is running: it follows that one.
+    // A page over LARGEST_TREE_PAGE gets none, and the window says so once.
     void rebuild();
 
 private:
@@ -74,6 +79,7 @@ private:
     ChangesSince jobChanges_;
     bool building_ = false;
     bool again_ = false;
+    bool tooLargeNoted_ = false;   // the page outgrew the tree, and the window said so
     unsigned generation_ = 0;
     std::vector<std::pair<platform::Revision, std::function<void(const ElementTree&)>>> waiting_;
     std::function<void()> arrival_;

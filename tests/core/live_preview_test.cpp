@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -166,8 +167,10 @@ TEST(PreviewAsYouType, APageLargerThanAPreviewCarriesIsToldOnceAndNotSent) {
         ASSERT_TRUE(background.fireTimer(QuietTimer::Preview));
     }
     EXPECT_TRUE(m.relay->requests().empty());
-    EXPECT_EQ(h.window.statusNotes, std::vector<std::string>{"Preview as you type is off for this page: pages "
-                                                             "over 64 MB are not previewed"});
+    const auto& notes = h.window.statusNotes;
+    EXPECT_EQ(std::count(notes.begin(), notes.end(),
+                         "Preview as you type is off for this page: pages over 64 MB are not previewed"),
+              1);
     h.typeOver("<P>small again");
     ASSERT_TRUE(background.fireTimer(QuietTimer::Preview));
     EXPECT_EQ(m.relay->bodies(), std::vector<std::string>{"<P>small again"});

@@ -8,6 +8,7 @@
 
 #include "base/commands.h"
 #include "document/document_file.h"
+#include "markup/page_tree.h"
 #include "platform/background.h"
 #include "tests/core/harness.h"
 
@@ -109,6 +110,24 @@ TEST(MatchingTags, TenThousandNestedElements) {
     EXPECT_EQ(marksOf(h).substr(MIDDLE_TAG, 11), "‹<DIV>›");   // never closed
     EXPECT_EQ(h.window.statusLine.elementPath,
               "... > div > div > div > div > div > div > div > div > div > div > div > div > div > div > div > div");
+}
+
+TEST(MatchingTags, APageOverThirtyTwoMegabytesHasNoTreeAndIsToldOnce) {
+    Harness h("", "[Options]\r\nLargePages=1\r\n");
+    std::string page = "<P>one</P>";
+    page.resize(static_cast<std::size_t>(markup::LARGEST_TREE_PAGE) + 1, 'x');
+    h.edit().setText(page);
+    const int jobs = h.platform.background.jobsRun;
+    for (int move : {1, 2}) h.edit().setSelection(move, move);
+    EXPECT_EQ(h.platform.background.jobsRun, jobs) << "no build of the page's tree";
+    EXPECT_EQ(marksOf(h).substr(0, 10), "<P>one</P>");
+    EXPECT_EQ(h.window.statusLine.elementPath, "");
+    EXPECT_EQ(h.window.statusNotes, std::vector<std::string>{"The matching tags, the element path and closing-tag "
+                                                             "completion are off for pages over 32 MB"});
+    // Back under the bound, the tree serves again.
+    h.edit().setText("<P>one</P>");
+    h.edit().setSelection(1, 1);
+    EXPECT_EQ(marksOf(h), "«<P>»one«</P>»");
 }
 
 struct PathCase {
