@@ -102,40 +102,21 @@ void waitForPaint(PaintWatch& watch) {
 }
 
 int startMarquill(int argc, char** argv) {
-    auto T0 = std::chrono::steady_clock::now();
-    auto tick = [&](const char* what) {
-        auto t = std::chrono::steady_clock::now();
-        fprintf(stderr, "%-40s %.3f ms\n", what, std::chrono::duration<double, std::milli>(t - T0).count());
-        T0 = t;
-    };
     QApplication application(argc, argv);
-    tick("app");
     PaintWatch watch;
     application.installEventFilter(&watch);
     platform::qt::QtPlatform qtPlatform;
-    tick("platform");
     platform::installPlatform(&qtPlatform);
     base::app().settingsPath = *settingsInUse;
     platform::qt::QtMainWindow window(shell::MainWindowClass());
-    tick("window ctor");
     window.create(pagePath());
-    tick("create");
     window.show();
-    tick("show");
     waitForPaint(watch);
-    tick("paint");
     return 0;
 }
 
 int startBare(int argc, char** argv) {
-    auto T0 = std::chrono::steady_clock::now();
-    auto tick = [&](const char* what) {
-        auto t = std::chrono::steady_clock::now();
-        fprintf(stderr, "bare %-35s %.3f ms\n", what, std::chrono::duration<double, std::milli>(t - T0).count());
-        T0 = t;
-    };
     QApplication application(argc, argv);
-    tick("app");
     PaintWatch watch;
     application.installEventFilter(&watch);
     QMainWindow window;
@@ -145,11 +126,8 @@ int startBare(int argc, char** argv) {
     edit->setText(QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size())));
     window.setCentralWidget(edit);
     window.resize(800, 600);
-    tick("setup");
     window.show();
-    tick("show");
     waitForPaint(watch);
-    tick("paint");
     return 0;
 }
 
